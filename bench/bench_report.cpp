@@ -1,0 +1,61 @@
+#include "bench_report.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <thread>
+
+namespace tramela::bench {
+
+namespace {
+
+class MedianReporter final : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const auto &run : runs) {
+            if (run.aggregate_name == "median")
+                medians[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> medians;
+};
+
+} // namespace
+
+int runAndReport(int argc, char **argv, const std::vector<Ratio> &ratios)
+{
+    std::vector<char *> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=9";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    // Repetitions in turn, so a machine that slows down mid-run slows both
+    // sides of a ratio alike.
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {repetitions.data(), aggregates.data(), interleave.data()});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\ncores: %u\n", std::thread::hardware_concurrency());
+    for (const auto &ratio : ratios) {
+        const auto num = reporter.medians.find(ratio.numerator);
+        const auto den = reporter.medians.find(ratio.denominator);
+        if (num == reporter.medians.end() || den == reporter.medians.end()) {
+            std::printf("%s: not measured\n", ratio.label.c_str());
+            continue;
+        }
+        const double value = num->second / den->second;
+        const bool met = value <= ratio.goal;
+        std::printf("%s: %.2f (goal: at most %.2f) %s\n", ratio.label.c_str(), value, ratio.goal,
+                    met ? "met" : "NOT MET");
+    }
+    return 0;
+}
+
+} // namespace tramela::bench

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tramela::bench {
+
+// A figure is the median time of one benchmark over another's, with its goal.
+struct Ratio
+{
+    std::string label;
+    std::string numerator;
+    std::string denominator;
+    double goal; // at most
+};
+
+// Runs the registered benchmarks with repetitions (unless the command line
+// says otherwise), then prints each ratio beside its goal.
+int runAndReport(int argc, char **argv, const std::vector<Ratio> &ratios);
+
+} // namespace tramela::bench

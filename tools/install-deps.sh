@@ -1,0 +1,31 @@
+#!/bin/sh
+# Installs whatever is missing from deps/debian-packages.txt.
+# Quiet and quick when everything is already there.
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+list="$here/deps/debian-packages.txt"
+
+wanted=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$list")
+missing=""
+for pkg in $wanted; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
+    [ "$status" = "installed" ] || missing="$missing $pkg"
+done
+[ -z "$missing" ] && exit 0
+
+if ! command -v apt-get >/dev/null 2>&1; then
+    echo "Mancano pacchetti Debian:$missing" >&2
+    echo "Installarli con il gestore di pacchetti del sistema." >&2
+    exit 1
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+
+echo "Installing Debian packages:$missing"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+# shellcheck disable=SC2086
+$sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null

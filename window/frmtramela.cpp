@@ -1,0 +1,218 @@
+#include "frmtramela.h"
+
+#include "exercises/operazioni.h"
+#include "window/description.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <algorithm>
+#include <map>
+
+#include "window/icon.xpm"
+#include "window/picture.xpm"
+
+namespace {
+
+using namespace tramela::window;
+
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QColor colour(Rgb c)
+{
+    return QColor(c.red, c.green, c.blue);
+}
+
+const Control &control(std::string_view name)
+{
+    return *std::find_if(controls.begin(), controls.end(),
+                         [name](const Control &c) { return c.name == name; });
+}
+
+template<class T>
+T *build(QWidget *parent, std::string_view name)
+{
+    const Control &c = control(name);
+    auto *widget = new T(parent);
+    widget->setObjectName(text(c.name));
+    widget->setGeometry(pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height));
+    return widget;
+}
+
+// Where the designed faces are missing: the nearest faces Debian ships.
+QFont bodyFace()
+{
+    QFont font;
+    font.setFamilies({text(bodyFont), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(bodyPoints);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+QFont titleFace()
+{
+    QFont font;
+    font.setFamilies({text(titleFont), QStringLiteral("Comic Neue")});
+    font.setStyleHint(QFont::Fantasy);
+    font.setPointSizeF(titlePoints);
+    font.setItalic(true);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+void setColour(QWidget *widget, QPalette::ColorRole role, Rgb c)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour(c));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
+    : QWidget(parent)
+    , m_random(random)
+    // The classic style paints a button's face in exactly its palette
+    // colour; other styles shade or ignore it.
+    , m_style(QStyleFactory::create(QStringLiteral("Windows")))
+    , Label1(build<QLabel>(this, "Label1"))
+    , txt(build<QPlainTextEdit>(this, "txt"))
+    , cmd30(build<QPushButton>(this, "cmd30"))
+    , cmd40(build<QPushButton>(this, "cmd40"))
+    , cmd50(build<QPushButton>(this, "cmd50"))
+    , cmd60(build<QPushButton>(this, "cmd60"))
+    , cmd70(build<QPushButton>(this, "cmd70"))
+    , cmd80(build<QPushButton>(this, "cmd80"))
+    , cmd90(build<QPushButton>(this, "cmd90"))
+    , cmd100(build<QPushButton>(this, "cmd100"))
+    , cmdesci(build<QPushButton>(this, "cmdesci"))
+    , Image1(build<QLabel>(this, "Image1"))
+    , m_txt(txt)
+{
+    setObjectName(text(formName));
+    setWindowTitle(text(formCaption));
+    setAccessibleName(text(formCaption));
+    setWindowIcon(QIcon(QPixmap(tramela_icon_xpm)));
+    setFixedSize(pixels(formWidth), pixels(formHeight));
+    setColour(this, QPalette::Window, formBackground);
+    setAutoFillBackground(true);
+
+    const QFont body = bodyFace();
+
+    Label1->setText(text(control("Label1").caption));
+    Label1->setAccessibleName(Label1->text());
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(titleFace());
+    setColour(Label1, QPalette::WindowText, labelText);
+
+    txt->setAccessibleName(text(textAreaAccessibleName));
+    txt->setFont(body);
+    txt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txt->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab leaves the area instead of typing a tab: no keyboard trap.
+    txt->setTabChangesFocus(true);
+    {
+        QPalette palette = txt->palette();
+        palette.setColor(QPalette::Base, colour(textAreaBackground));
+        palette.setColor(QPalette::Text, colour(textAreaText));
+        txt->setPalette(palette);
+    }
+
+    const std::map<std::string_view, QPushButton *> buttons{
+        {"cmd30", cmd30}, {"cmd40", cmd40}, {"cmd50", cmd50}, {"cmd60", cmd60},
+        {"cmd70", cmd70}, {"cmd80", cmd80}, {"cmd90", cmd90}, {"cmd100", cmd100},
+        {"cmdesci", cmdesci},
+    };
+    for (const auto &[name, button] : buttons) {
+        const Control &c = control(name);
+        button->setText(text(c.caption));
+        button->setAccessibleName(text(c.caption).remove(QLatin1Char('&')));
+        button->setFont(body);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, colour(buttonFace));
+        palette.setColor(QPalette::ButtonText, Qt::black);
+        button->setPalette(palette);
+        if (c.limit != 0) {
+            const qint16 limit = c.limit;
+            connect(button, &QPushButton::clicked, this, [this, limit] { operazioni(limit); });
+        }
+    }
+    connect(cmdesci, &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
+
+    // Escape anywhere in the window is a click on the exit button.
+    auto *const cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(cancel, &QShortcut::activated, cmdesci, &QPushButton::click);
+
+    Image1->setPixmap(QPixmap(tramela_picture_xpm));
+    Image1->setAccessibleName(text(pictureAccessibleName));
+
+    std::vector<const Control *> tabStops;
+    for (const Control &c : controls) {
+        if (c.kind == Kind::Button || c.kind == Kind::TextArea)
+            tabStops.push_back(&c);
+    }
+    std::sort(tabStops.begin(), tabStops.end(),
+              [](const Control *a, const Control *b) { return a->tabIndex < b->tabIndex; });
+    for (std::size_t i = 1; i < tabStops.size(); ++i) {
+        setTabOrder(findChild<QWidget *>(text(tabStops[i - 1]->name)),
+                    findChild<QWidget *>(text(tabStops[i]->name)));
+    }
+    cmd30->setFocus();
+
+    if (m_style) {
+        m_style->setParent(this);
+        setStyle(m_style);
+        for (QWidget *child : findChildren<QWidget *>())
+            child->setStyle(m_style);
+    }
+}
+
+void frmtramela::operazioni(const qint16 &lim)
+{
+    tramela::operazioni(m_txt, lim, m_random);
+}
+
+void frmtramela::showEvent(QShowEvent *event)
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        load();
+    }
+    QWidget::showEvent(event);
+}
+
+void frmtramela::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (m_loaded && frameGeometry().size() != m_centredFrame)
+        centre();
+}
+
+void frmtramela::load()
+{
+    centre();
+    m_random.seedFromClock();
+}
+
+void frmtramela::centre()
+{
+    // The whole screen, task bars included, and the outer frame.
+    const QRect screenArea = screen()->geometry();
+    const QSize frame = frameGeometry().size();
+    m_centredFrame = frame;
+    move(screenArea.x() + (screenArea.width() - frame.width()) / 2,
+         screenArea.y() + (screenArea.height() - frame.height()) / 2);
+}

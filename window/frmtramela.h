@@ -1,0 +1,55 @@
+#pragma once
+
+#include "exercises/random_source.h"
+#include "window/text_area_target.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QStyle;
+
+// The program's only window: eight limit buttons that fill the text area
+// with a fresh sheet, and a way out.
+class frmtramela final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmtramela(tramela::RandomSource &random = tramela::processRandom(),
+                        QWidget *parent = nullptr);
+
+    // Writes a fresh sheet for lim into txt.
+    void operazioni(const qint16 &lim);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void load();
+    void centre();
+
+    tramela::RandomSource &m_random;
+    QStyle *const m_style;
+
+    QLabel *const Label1;
+    QPlainTextEdit *const txt;
+    QPushButton *const cmd30;
+    QPushButton *const cmd40;
+    QPushButton *const cmd50;
+    QPushButton *const cmd60;
+    QPushButton *const cmd70;
+    QPushButton *const cmd80;
+    QPushButton *const cmd90;
+    QPushButton *const cmd100;
+    QPushButton *const cmdesci;
+    QLabel *const Image1;
+
+    tramela::window::TextAreaTarget m_txt;
+    bool m_loaded = false;
+    // The frame size the window was last centred for; a window manager
+    // makes the frame known only after the window is shown.
+    QSize m_centredFrame;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "exercises/text_target.h"
+
+#include <QObject>
+
+#include <string>
+
+class QPlainTextEdit;
+
+namespace tramela::window {
+
+// The text area as a target for sheets. The widget keeps lines apart with
+// bare line feeds and drops every CR, so this gives the content back with
+// CR LF line ends, as it was written.
+class TextAreaTarget final : public TextTarget
+{
+public:
+    explicit TextAreaTarget(QPlainTextEdit *edit);
+
+    [[nodiscard]] std::string_view text() const override;
+    void setText(std::string_view text) override;
+
+private:
+    QPlainTextEdit *const m_edit;
+    // The content in CR LF form, read again only after someone else (the
+    // user) has changed the widget.
+    mutable std::string m_text;
+    mutable bool m_stale = true;
+    // Ends the watch on the widget when this target goes.
+    QObject m_guard;
+};
+
+} // namespace tramela::window
