@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleFactory>
@@ -127,6 +128,16 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
         palette.setColor(QPalette::Base, colour(textAreaBackground));
         palette.setColor(QPalette::Text, colour(textAreaText));
         txt->setPalette(palette);
+        // The scroll bar keeps the usual grey, not a dither of the window's
+        // pink: every role set, so none is inherited.
+        QScrollBar *const bar = txt->verticalScrollBar();
+        const QPalette usual = QApplication::palette(bar);
+        QPalette own;
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            own.setBrush(r, usual.brush(r));
+        }
+        bar->setPalette(own);
     }
 
     const std::map<std::string_view, QPushButton *> buttons{
