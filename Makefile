@@ -5,7 +5,9 @@ BUILD := build
 CMAKE_FLAGS := -DTRAMELA_WERROR=$(if $(CI),ON,OFF)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure run test bench clean
+PREFIX ?= /usr/local
+
+.PHONY: all deps configure run test bench install package clean
 
 all: configure
 	cmake --build $(BUILD) --parallel $(JOBS)
@@ -24,6 +26,12 @@ test: all
 
 bench: configure
 	cmake --build $(BUILD) --parallel $(JOBS) --target bench
+
+install: all
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: all
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -33,6 +33,11 @@ app=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tramela 30 - 100$' | head -n 1)
 [ -n "$window" ] || { echo "no window appeared"; exit 1; }
+# What a task bar reads: the program's class and its icon.
+props=$(xprop -id "$window" WM_CLASS _NET_WM_ICON | head -n 3)
+echo "$props" | grep -q 'WM_CLASS(STRING) = "tramela", "tramela"' || { echo "$props"; exit 1; }
+echo "$props" | grep -q 'Icon (32 x 32)' || { echo "$props"; exit 1; }
+
 # With no window manager nothing gives the window the focus but us.
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers "$@"

@@ -99,6 +99,7 @@ private slots:
     void enterClicksNothing();
     void coloursAreExact();
     void controlsFollowNoResize();
+    void clientAreaScalesWithTheScreen();
     void adapterGivesBackCrLf();
 };
 
@@ -313,6 +314,20 @@ void FormTest::controlsFollowNoResize()
     shown.form.resize(600, 500);
     QCOMPARE(shown.child<QWidget>("cmd100")->geometry(), before);
     QCOMPARE(shown.child<QWidget>("txt")->geometry(), QRect(104, 48, 121, 169));
+}
+
+void FormTest::clientAreaScalesWithTheScreen()
+{
+    DefaultRandomSource random(1);
+    ShownForm shown(random);
+    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+        ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+        : 1.0;
+    QCOMPARE(shown.form.devicePixelRatioF(), scale);
+    const QImage image = shown.form.grab().toImage();
+    // Exact where the scaled size is whole; otherwise within the rounding.
+    QVERIFY2(std::abs(image.width() - 329 * scale) <= 0.5 && std::abs(image.height() - 281 * scale) <= 0.5,
+             qPrintable(QStringLiteral("%1 x %2 at %3").arg(image.width()).arg(image.height()).arg(scale)));
 }
 
 void FormTest::adapterGivesBackCrLf()
