@@ -55,6 +55,7 @@ int runAndReport(int argc, char **argv, const std::vector<Ratio> &ratios)
         std::printf("%s: %.2f (goal: at most %.2f) %s\n", ratio.label.c_str(), value, ratio.goal,
                     met ? "met" : "NOT MET");
     }
+    std::fflush(stdout);
     return 0;
 }
 

@@ -1,0 +1,99 @@
+// From a limit button's click until the text area holds the sheet and has
+// laid it out, beside the floor the toolkit sets: one replacement of the
+// area's whole content with a finished sheet, laid out the same way.
+#include "bench_report.h"
+#include "exercises/memory_target.h"
+#include "exercises/operazioni.h"
+#include "exercises/random_source.h"
+#include "window/frmtramela.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace tramela;
+
+struct Fixture
+{
+    DefaultRandomSource random{20261218};
+    frmtramela form{random};
+    QPlainTextEdit *txt = nullptr;
+
+    Fixture()
+    {
+        form.show();
+        QApplication::processEvents();
+        txt = form.findChild<QPlainTextEdit *>(QStringLiteral("txt"));
+    }
+};
+
+// Made in main, once the application exists, and gone before it goes.
+Fixture *theFixture = nullptr;
+
+Fixture &fixture()
+{
+    return *theFixture;
+}
+
+// Every block laid out, as the view needs it.
+void layOut(QPlainTextEdit *txt)
+{
+    QAbstractTextDocumentLayout *const layout = txt->document()->documentLayout();
+    qreal height = 0;
+    for (QTextBlock b = txt->document()->begin(); b.isValid(); b = b.next())
+        height += layout->blockBoundingRect(b).height();
+    benchmark::DoNotOptimize(height);
+}
+
+QString finishedSheet(std::int16_t lim)
+{
+    DefaultRandomSource random(7);
+    MemoryTarget target;
+    operazioni(target, lim, random);
+    return QString::fromStdString(std::string(target.text())).remove(QLatin1Char('\r'));
+}
+
+void BM_Click(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    auto *const button = f.form.findChild<QPushButton *>(QStringLiteral("cmd%1").arg(state.range(0)));
+    for (auto _ : state) {
+        button->click();
+        layOut(f.txt);
+    }
+}
+
+void BM_Floor(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QString sheet = finishedSheet(static_cast<std::int16_t>(state.range(0)));
+    for (auto _ : state) {
+        f.txt->setPlainText(sheet);
+        layOut(f.txt);
+    }
+}
+
+BENCHMARK(BM_Click)->Arg(30)->Arg(100);
+BENCHMARK(BM_Floor)->Arg(30)->Arg(100);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const auto f = std::make_unique<Fixture>();
+    theFixture = f.get();
+    return bench::runAndReport(argc, argv, {
+        {"click to sheet / one replacement at limit 30", "BM_Click/30", "BM_Floor/30", 1.5},
+        {"click to sheet / one replacement at limit 100", "BM_Click/100", "BM_Floor/100", 1.5},
+    });
+}
