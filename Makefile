@@ -7,7 +7,10 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure run test bench install package clean
+SANITIZE_BUILD := build-sanitize
+SUPPRESSIONS := $(CURDIR)/tests/sanitize
+
+.PHONY: all deps configure run test bench install package sanitize clean
 
 all: configure
 	cmake --build $(BUILD) --parallel $(JOBS)
@@ -33,5 +36,15 @@ install: all
 package: all
 	cd $(BUILD) && cpack -G DEB
 
+# Every test, built with the address, undefined-behaviour and leak
+# sanitizers; any report fails the run.
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) -DTRAMELA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1 \
+	LSAN_OPTIONS=suppressions=$(SUPPRESSIONS)/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --parallel $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -71,6 +71,23 @@ void BM_Click(benchmark::State &state)
     }
 }
 
+// The same click with 2 MB of pasted text in the area.
+void BM_ClickAfterPaste(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    auto *const button = f.form.findChild<QPushButton *>(QStringLiteral("cmd%1").arg(state.range(0)));
+    QString pasted;
+    for (int i = 0; pasted.size() < 2 * 1024 * 1024; ++i)
+        pasted += QStringLiteral("Perché è già così? 7 × 8 = 56 %1\n").arg(i);
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.txt->setPlainText(pasted);
+        state.ResumeTiming();
+        button->click();
+        layOut(f.txt);
+    }
+}
+
 void BM_Floor(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -82,6 +99,7 @@ void BM_Floor(benchmark::State &state)
 }
 
 BENCHMARK(BM_Click)->Arg(30)->Arg(100);
+BENCHMARK(BM_ClickAfterPaste)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor)->Arg(30)->Arg(100);
 
 } // namespace
@@ -95,5 +113,8 @@ int main(int argc, char **argv)
     return bench::runAndReport(argc, argv, {
         {"click to sheet / one replacement at limit 30", "BM_Click/30", "BM_Floor/30", 1.5},
         {"click to sheet / one replacement at limit 100", "BM_Click/100", "BM_Floor/100", 1.5},
+        // 50 plain clicks stay well below the tenth of a second a person
+        // notices as a delay.
+        {"click with 2 MB pasted in the area / plain click at limit 100", "BM_ClickAfterPaste/100", "BM_Click/100", 50.0},
     });
 }
