@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -200,16 +201,21 @@ void frmtramela::showEvent(QShowEvent *event)
 {
     if (!m_loaded) {
         m_loaded = true;
+        // The window manager's frame is known only once the window is on
+        // screen: watch for it there.
+        windowHandle()->installEventFilter(this);
         load();
     }
     QWidget::showEvent(event);
 }
 
-void frmtramela::moveEvent(QMoveEvent *event)
+bool frmtramela::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::moveEvent(event);
-    if (m_loaded && frameGeometry().size() != m_centredFrame)
+    if (watched == windowHandle() && (event->type() == QEvent::Expose || event->type() == QEvent::Move)
+        && frameGeometry().size() != m_centredFrame) {
         centre();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmtramela::load()
