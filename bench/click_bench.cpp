@@ -99,7 +99,8 @@ void BM_Floor(benchmark::State &state)
 }
 
 BENCHMARK(BM_Click)->Arg(30)->Arg(100);
-BENCHMARK(BM_ClickAfterPaste)->Arg(100)->Unit(benchmark::kMillisecond);
+// Filling the area takes far longer than the click: a fixed count keeps the run short.
+BENCHMARK(BM_ClickAfterPaste)->Arg(100)->Iterations(30);
 BENCHMARK(BM_Floor)->Arg(30)->Arg(100);
 
 } // namespace
@@ -113,8 +114,9 @@ int main(int argc, char **argv)
     return bench::runAndReport(argc, argv, {
         {"click to sheet / one replacement at limit 30", "BM_Click/30", "BM_Floor/30", 1.5},
         {"click to sheet / one replacement at limit 100", "BM_Click/100", "BM_Floor/100", 1.5},
-        // 50 plain clicks stay well below the tenth of a second a person
-        // notices as a delay.
-        {"click with 2 MB pasted in the area / plain click at limit 100", "BM_ClickAfterPaste/100", "BM_Click/100", 50.0},
+        // Emptying 2 MB is work of its own; ten plain clicks stay far below
+        // the tenth of a second a person notices as a delay.
+        {"click with 2 MB pasted in the area / plain click at limit 100", "BM_ClickAfterPaste/100/iterations:30",
+         "BM_Click/100", 10.0},
     });
 }

@@ -194,6 +194,7 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
 
 void frmtramela::operazioni(const qint16 &lim)
 {
+    const tramela::window::TextAreaTarget::Batch batch(m_txt);
     tramela::operazioni(m_txt, lim, m_random);
 }
 

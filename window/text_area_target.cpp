@@ -1,7 +1,6 @@
 #include "text_area_target.h"
 
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QTextDocument>
 
 namespace tramela::window {
@@ -58,21 +57,55 @@ std::string_view TextAreaTarget::text() const
 
 void TextAreaTarget::setText(std::string_view text)
 {
-    const std::string_view current = this->text();
     bool irregular = false;
     if (text.empty()) {
+        // Emptying needs no look at what is there, however large.
+        closeEditBlock();
         m_edit->clear();
-    } else if (text.starts_with(current)) {
+    } else if (const std::string_view current = this->text(); text.starts_with(current)) {
         // Only the new end goes into the document: the lines already there
         // keep their layout.
+        openEditBlock();
         QTextCursor cursor(m_edit->document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(toWidgetText(text.substr(current.size()), irregular));
     } else {
+        closeEditBlock();
         m_edit->setPlainText(toWidgetText(text, irregular));
     }
     m_text.assign(text);
+    m_irregular = irregular;
     m_stale = irregular;
+}
+
+void TextAreaTarget::openEditBlock()
+{
+    if (m_batching && m_editBlock.isNull()) {
+        m_editBlock = QTextCursor(m_edit->document());
+        m_editBlock.beginEditBlock();
+    }
+}
+
+void TextAreaTarget::closeEditBlock()
+{
+    if (!m_editBlock.isNull()) {
+        m_editBlock.endEditBlock();
+        m_editBlock = QTextCursor();
+        // The change signal held back until now is our own writing.
+        m_stale = m_irregular;
+    }
+}
+
+TextAreaTarget::Batch::Batch(TextAreaTarget &target)
+    : m_target(target)
+{
+    m_target.m_batching = true;
+}
+
+TextAreaTarget::Batch::~Batch()
+{
+    m_target.closeEditBlock();
+    m_target.m_batching = false;
 }
 
 } // namespace tramela::window

@@ -3,6 +3,7 @@
 #include "exercises/text_target.h"
 
 #include <QObject>
+#include <QTextCursor>
 
 #include <string>
 
@@ -21,12 +22,33 @@ public:
     [[nodiscard]] std::string_view text() const override;
     void setText(std::string_view text) override;
 
+    // While a Batch lives, each write still reaches the document at once,
+    // but the widget lays out and announces the added lines together when
+    // the batch ends, as it does for one replacement.
+    class Batch
+    {
+    public:
+        explicit Batch(TextAreaTarget &target);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        TextAreaTarget &m_target;
+    };
+
 private:
+    void openEditBlock();
+    void closeEditBlock();
+
     QPlainTextEdit *const m_edit;
     // The content in CR LF form, read again only after someone else (the
     // user) has changed the widget.
     mutable std::string m_text;
     mutable bool m_stale = true;
+    bool m_irregular = false;
+    bool m_batching = false;
+    QTextCursor m_editBlock;
     // Ends the watch on the widget when this target goes.
     QObject m_guard;
 };

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cmath>
@@ -101,6 +102,7 @@ private slots:
     void controlsFollowNoResize();
     void clientAreaScalesWithTheScreen();
     void adapterGivesBackCrLf();
+    void batchedWritesReachTheDocumentAtOnce();
 };
 
 void FormTest::controlsAreWhereTheTablePutsThem()
@@ -354,6 +356,31 @@ void FormTest::adapterGivesBackCrLf()
     QCOMPARE(target.text(), std::string_view{"a\r\nb"});
     target.setText({});
     QVERIFY(edit.toPlainText().isEmpty());
+}
+
+void FormTest::batchedWritesReachTheDocumentAtOnce()
+{
+    QPlainTextEdit edit;
+    edit.setPlainText(QStringLiteral("scritto a mano"));
+    TextAreaTarget target(&edit);
+    int announced = 0;
+    connect(edit.document(), &QTextDocument::contentsChanged, &edit, [&announced] { ++announced; });
+    {
+        const TextAreaTarget::Batch batch(target);
+        target.setText({});
+        QVERIFY(edit.toPlainText().isEmpty());
+        announced = 0;
+        target.setText("1 + 2=\r\n");
+        QCOMPARE(edit.toPlainText(), QStringLiteral("1 + 2=\n"));
+        target.setText("1 + 2=\r\n3 - 1=\r\n");
+        QCOMPARE(edit.toPlainText(), QStringLiteral("1 + 2=\n3 - 1=\n"));
+        QCOMPARE(target.text(), std::string_view{"1 + 2=\r\n3 - 1=\r\n"});
+    }
+    QCOMPARE(announced, 1); // the added lines, announced together
+    QCOMPARE(target.text(), std::string_view{"1 + 2=\r\n3 - 1=\r\n"});
+    edit.moveCursor(QTextCursor::End);
+    edit.insertPlainText(QStringLiteral("4"));
+    QCOMPARE(target.text(), std::string_view{"1 + 2=\r\n3 - 1=\r\n4"});
 }
 
 QTEST_MAIN(FormTest)
