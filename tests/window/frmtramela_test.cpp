@@ -238,6 +238,7 @@ void FormTest::waysOut_data()
     QTest::newRow("Escape in txt") << QStringLiteral("txt") << int{Qt::Key_Escape} << 0;
     QTest::newRow("Escape on cmd70") << QStringLiteral("cmd70") << int{Qt::Key_Escape} << 0;
     QTest::newRow("Alt+E") << QStringLiteral("cmd30") << int{Qt::Key_E} << int{Qt::AltModifier};
+    QTest::newRow("Alt+E in txt") << QStringLiteral("txt") << int{Qt::Key_E} << int{Qt::AltModifier};
     QTest::newRow("window closed") << QStringLiteral("cmd30") << -1 << 0;
 }
 
