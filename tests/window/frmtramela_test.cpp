@@ -117,11 +117,15 @@ void FormTest::controlsAreWhereTheTablePutsThem()
         const auto *widget = form.findChild<QWidget *>(name(c.name));
         QVERIFY2(widget, c.name.data());
         QCOMPARE(widget->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15));
-        QVERIFY2(!widget->accessibleName().isEmpty(), c.name.data());
+        // What a screen reader is told.
+        QAccessibleInterface *const spoken = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
+        QVERIFY2(spoken && !spoken->text(QAccessible::Name).isEmpty(), c.name.data());
+        if (c.kind == Kind::Button)
+            QCOMPARE(spoken->role(), QAccessible::Button);
         if (c.kind == Kind::Button) {
             const auto *button = static_cast<const QPushButton *>(widget);
             QCOMPARE(button->text(), name(c.caption));
-            QCOMPARE(button->accessibleName(), name(c.caption).remove(QLatin1Char('&')));
+            QCOMPARE(spoken->text(QAccessible::Name), name(c.caption).remove(QLatin1Char('&')));
             // Every caption fits inside the button's bevel, with the font
             // this machine has.
             QStyleOptionButton option;
@@ -133,8 +137,11 @@ void FormTest::controlsAreWhereTheTablePutsThem()
                      qPrintable(QStringLiteral("%1: %2 in %3").arg(name(c.name)).arg(caption.width()).arg(inside.width())));
         }
     }
-    QCOMPARE(form.findChild<QPlainTextEdit *>(QStringLiteral("txt"))->accessibleName(),
-             QStringLiteral("Esercizi"));
+    QAccessibleInterface *const area =
+        QAccessible::queryAccessibleInterface(form.findChild<QPlainTextEdit *>(QStringLiteral("txt")));
+    QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Esercizi"));
+    QCOMPARE(area->role(), QAccessible::EditableText);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&form)->text(QAccessible::Name), QStringLiteral("Tramela 30 - 100"));
 }
 
 void FormTest::startsEmptyWithFocusOnCmd30()
