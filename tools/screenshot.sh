@@ -4,22 +4,17 @@
 # usage: tools/screenshot.sh OUTPUT.png [SCALE] [BUTTON]
 # BUTTON is the index of a limit button, 0 for cmd30 to 7 for cmd100.
 set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+if [ -z "${TRAMELA_ON_XVFB:-}" ]; then
+    TRAMELA_ON_XVFB=1 exec "$here/tools/with-xvfb.sh" "$0" "$@"
+fi
 out=$1
 scale=${2:-1}
 button=${3:-7}
-here=$(cd "$(dirname "$0")/.." && pwd)
-program="$here/build/tramela"
+. "$here/tools/program.sh"
 
-work=$(mktemp -d)
-trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-until [ -s "$work/display" ]; do sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work"
-
-QT_SCALE_FACTOR=$scale "$program" &
-app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tramela 30 - 100$' | head -n 1)
+export QT_SCALE_FACTOR="$scale"
+start_program "$here/build/tramela"
 xdotool windowfocus --sync "$window"
 # Tab to the button, Space to press it.
 i=0

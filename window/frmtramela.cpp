@@ -15,7 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <map>
+#include <vector>
 
 #include "window/icon.xpm"
 #include "window/picture.xpm"
@@ -141,13 +141,10 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
         bar->setPalette(own);
     }
 
-    const std::map<std::string_view, QPushButton *> buttons{
-        {"cmd30", cmd30}, {"cmd40", cmd40}, {"cmd50", cmd50}, {"cmd60", cmd60},
-        {"cmd70", cmd70}, {"cmd80", cmd80}, {"cmd90", cmd90}, {"cmd100", cmd100},
-        {"cmdesci", cmdesci},
-    };
-    for (const auto &[name, button] : buttons) {
-        const Control &c = control(name);
+    for (const Control &c : controls) {
+        if (c.kind != Kind::Button)
+            continue;
+        auto *const button = findChild<QPushButton *>(text(c.name));
         button->setText(text(c.caption));
         button->setAccessibleName(text(c.caption).remove(QLatin1Char('&')));
         button->setFont(body);

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the Debian package, unpacks it into a scratch folder and checks
-# what it holds, then starts the packaged binary offscreen.
+# the desktop files it holds, then starts the packaged binary offscreen.
 # usage: check_package.sh BUILD_DIR APP_ID VERSION
 set -eu
 build=$1
@@ -20,10 +20,7 @@ echo "$fields" | grep -q '^Depends:.*libqt6widgets6' || { echo "Depends lacks th
 echo "$fields" | grep -q '^Recommends:.*fonts-comic-neue' || { echo "fonts-comic-neue not recommended"; exit 1; }
 
 dpkg-deb -x "$deb" "$work/root"
-for f in usr/bin/tramela "usr/share/applications/$id.desktop" \
-         "usr/share/metainfo/$id.metainfo.xml" "usr/share/icons/hicolor/32x32/apps/$id.png"; do
-    [ -f "$work/root/$f" ] || { echo "not in the package: $f"; exit 1; }
-done
+sh "$(dirname "$0")/check_desktop_files.sh" "$work/root" "$id"
 
 # It starts and keeps running until told to stop.
 XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/tramela" &

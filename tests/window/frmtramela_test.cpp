@@ -1,5 +1,6 @@
 #include "support/scripted_source.h"
 #include "support/sheet_check.h"
+#include "support/shown_form.h"
 #include "window/description.h"
 #include "window/frmtramela.h"
 #include "window/text_area_target.h"
@@ -23,38 +24,11 @@
 
 using namespace tramela;
 using namespace tramela::window;
+using test::qs;
+using test::sheetIn;
+using test::ShownForm;
 
 namespace {
-
-QString name(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string crlf(const QPlainTextEdit *edit)
-{
-    return edit->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")).toStdString();
-}
-
-// A form shown and active, as a user meets it.
-struct ShownForm
-{
-    explicit ShownForm(RandomSource &random)
-        : form(random)
-    {
-        form.show();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-    }
-
-    template<class T>
-    T *child(std::string_view n) const
-    {
-        return form.findChild<T *>(name(n));
-    }
-
-    frmtramela form;
-};
 
 // Runs the event loop until the program ends it, after doing action in it.
 // 0: the program ended it; 1: nothing did within the time.
@@ -114,7 +88,7 @@ void FormTest::controlsAreWhereTheTablePutsThem()
     QCOMPARE(form.size(), QSize(329, 281));
     QVERIFY(!form.windowIcon().isNull());
     for (const Control &c : controls) {
-        const auto *widget = form.findChild<QWidget *>(name(c.name));
+        const auto *widget = form.findChild<QWidget *>(qs(c.name));
         QVERIFY2(widget, c.name.data());
         QCOMPARE(widget->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15));
         // What a screen reader is told.
@@ -124,8 +98,8 @@ void FormTest::controlsAreWhereTheTablePutsThem()
             QCOMPARE(spoken->role(), QAccessible::Button);
         if (c.kind == Kind::Button) {
             const auto *button = static_cast<const QPushButton *>(widget);
-            QCOMPARE(button->text(), name(c.caption));
-            QCOMPARE(spoken->text(QAccessible::Name), name(c.caption).remove(QLatin1Char('&')));
+            QCOMPARE(button->text(), qs(c.caption));
+            QCOMPARE(spoken->text(QAccessible::Name), qs(c.caption).remove(QLatin1Char('&')));
             // Every caption fits inside the button's bevel, with the font
             // this machine has.
             QStyleOptionButton option;
@@ -134,7 +108,7 @@ void FormTest::controlsAreWhereTheTablePutsThem()
             const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
             QVERIFY2(caption.width() <= inside.width() && caption.height() <= inside.height(),
-                     qPrintable(QStringLiteral("%1: %2 in %3").arg(name(c.name)).arg(caption.width()).arg(inside.width())));
+                     qPrintable(QStringLiteral("%1: %2 in %3").arg(qs(c.name)).arg(caption.width()).arg(inside.width())));
         }
     }
     QAccessibleInterface *const area =
@@ -176,7 +150,7 @@ void FormTest::limitButtonGivesItsSheet_data()
     QTest::addColumn<int>("limit");
     for (const Control &c : controls) {
         if (c.limit != 0)
-            QTest::newRow(c.name.data()) << name(c.name) << int{c.limit};
+            QTest::newRow(c.name.data()) << qs(c.name) << int{c.limit};
     }
 }
 
@@ -195,7 +169,7 @@ void FormTest::limitButtonGivesItsSheet()
 
     QTest::mouseClick(pushButton, Qt::LeftButton);
 
-    const std::string sheet = crlf(shown.child<QPlainTextEdit>("txt"));
+    const std::string sheet = sheetIn(shown.child<QPlainTextEdit>("txt"));
     const auto check = test::checkSheet(sheet, limit);
     QVERIFY2(check.ok(), check.error.c_str());
     QVERIFY(sheet.starts_with(std::to_string(limit - 1) + " + 0=\r\n"));
@@ -213,7 +187,7 @@ void FormTest::nextSheetReplacesTypedText()
     for (const char *button : {"cmd50", "cmd50", "cmd90"}) {
         QTest::mouseClick(shown.child<QPushButton>(button), Qt::LeftButton);
         const int limit = QString::fromLatin1(button).mid(3).toInt();
-        const auto check = test::checkSheet(crlf(txt), limit);
+        const auto check = test::checkSheet(sheetIn(txt), limit);
         QVERIFY2(check.ok(), check.error.c_str());
         QVERIFY(!txt->toPlainText().contains(QStringLiteral("scrivo")));
         txt->moveCursor(QTextCursor::End);
@@ -280,7 +254,7 @@ void FormTest::enterClicksNothing()
     QVERIFY(shown.child<QPlainTextEdit>("txt")->toPlainText().isEmpty());
     // Space is the key that presses the button in focus.
     QTest::keyClick(shown.child<QWidget>("cmd30"), Qt::Key_Space);
-    QVERIFY(test::checkSheet(crlf(shown.child<QPlainTextEdit>("txt")), 30).ok());
+    QVERIFY(test::checkSheet(sheetIn(shown.child<QPlainTextEdit>("txt")), 30).ok());
 }
 
 void FormTest::coloursAreExact()

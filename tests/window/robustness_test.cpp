@@ -1,6 +1,7 @@
 // A child at the keyboard and mouse, hours of sheets, and huge pastes: the
 // window keeps working and its sheets stay right.
 #include "support/sheet_check.h"
+#include "support/shown_form.h"
 #include "window/frmtramela.h"
 
 #include <QApplication>
@@ -16,11 +17,6 @@
 using namespace tramela;
 
 namespace {
-
-std::string crlf(const QPlainTextEdit *edit)
-{
-    return edit->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")).toStdString();
-}
 
 // Text of about the given size, in lines of accented Italian.
 QString pasteOf(qsizetype bytes)
@@ -48,18 +44,18 @@ private slots:
 
 private:
     std::unique_ptr<DefaultRandomSource> m_random;
-    std::unique_ptr<frmtramela> m_form;
+    std::unique_ptr<test::ShownForm> m_shown;
+    frmtramela *m_form = nullptr;
     QPlainTextEdit *m_txt = nullptr;
 };
 
 void RobustnessTest::init()
 {
+    m_shown.reset(); // one form at a time, gone before its source
     m_random = std::make_unique<DefaultRandomSource>(42);
-    m_form = std::make_unique<frmtramela>(*m_random);
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    m_txt = m_form->findChild<QPlainTextEdit *>(QStringLiteral("txt"));
+    m_shown = std::make_unique<test::ShownForm>(*m_random);
+    m_form = &m_shown->form;
+    m_txt = m_shown->child<QPlainTextEdit>("txt");
 }
 
 void RobustnessTest::monkey()
@@ -74,7 +70,7 @@ void RobustnessTest::monkey()
     int pastes = 0;
     qsizetype largest = 0;
     for (int i = 0; i < events; ++i) {
-        QWidget *const focus = QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get();
+        QWidget *const focus = QApplication::focusWidget() ? QApplication::focusWidget() : m_form;
         switch (roll(12)) {
         case 0: case 1: { // a click on a control, anywhere on it
             QWidget *const w = children[roll(int(children.size()))];
@@ -87,8 +83,8 @@ void RobustnessTest::monkey()
             const QPoint p(roll(m_form->width()), roll(m_form->height()));
             if (exit->geometry().contains(p))
                 break;
-            QWidget *const at = m_form->childAt(p) ? m_form->childAt(p) : m_form.get();
-            QTest::mouseClick(at, Qt::LeftButton, {}, at->mapFrom(m_form.get(), p));
+            QWidget *const at = m_form->childAt(p) ? m_form->childAt(p) : m_form;
+            QTest::mouseClick(at, Qt::LeftButton, {}, at->mapFrom(m_form, p));
             break;
         }
         case 3: {
@@ -141,7 +137,7 @@ void RobustnessTest::monkey()
     qInfo("monkey: %d events, %d pastes, largest %lld bytes", events, pastes, static_cast<long long>(largest));
 
     QTest::mouseClick(m_form->findChild<QPushButton *>(QStringLiteral("cmd70")), Qt::LeftButton);
-    const auto check = test::checkSheet(crlf(m_txt), 70);
+    const auto check = test::checkSheet(test::sheetIn(m_txt), 70);
     QVERIFY2(check.ok(), check.error.c_str());
 }
 
@@ -153,7 +149,7 @@ void RobustnessTest::largePasteStillGivesThirtyLines()
     QVERIFY(m_txt->document()->characterCount() > 2 * 1000 * 1000);
 
     QTest::mouseClick(m_form->findChild<QPushButton *>(QStringLiteral("cmd100")), Qt::LeftButton);
-    const auto check = test::checkSheet(crlf(m_txt), 100);
+    const auto check = test::checkSheet(test::sheetIn(m_txt), 100);
     QVERIFY2(check.ok(), check.error.c_str());
 }
 
@@ -177,7 +173,7 @@ void RobustnessTest::heapStaysFlatOverTenThousandSheets()
     const std::size_t after10000 = heapAfter(9900);
     qInfo("heap in use: %zu bytes after 100 sheets, %zu after 10000", after100, after10000);
     QVERIFY2(after10000 <= after100, qPrintable(QStringLiteral("%1 > %2").arg(after10000).arg(after100)));
-    QVERIFY(test::checkSheet(crlf(m_txt), 100).ok());
+    QVERIFY(test::checkSheet(test::sheetIn(m_txt), 100).ok());
 }
 
 QTEST_MAIN(RobustnessTest)

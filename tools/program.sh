@@ -1,0 +1,27 @@
+# Sourced by the tests that start the real program on an X server.
+# start_program PROGRAM: starts it and sets $app and $window.
+# expect_exit_0 WHAT: waits for it to end by itself, with status 0.
+
+app=""
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; true' EXIT
+
+start_program() {
+    "$1" &
+    app=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tramela 30 - 100$' | head -n 1)
+    [ -n "$window" ] || { echo "no window appeared"; exit 1; }
+}
+
+expect_exit_0() {
+    i=0
+    while kill -0 "$app" 2>/dev/null; do
+        i=$((i + 1))
+        [ $i -le 100 ] || { echo "the program did not end after $1"; exit 1; }
+        sleep 0.05
+    done
+    status=0
+    wait "$app" || status=$?
+    app=""
+    echo "exit status after $1: $status"
+    [ "$status" -eq 0 ]
+}

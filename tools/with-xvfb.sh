@@ -1,0 +1,19 @@
+#!/bin/sh
+# Runs a command on an X server of its own (Xvfb, 1280 x 1024), with
+# DISPLAY, XDG_RUNTIME_DIR and HOME in a scratch folder; ends the server
+# after it and passes on the command's exit status.
+# usage: tools/with-xvfb.sh COMMAND [ARGS...]
+set -eu
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+i=0
+until [ -s "$work/display" ]; do
+    i=$((i + 1))
+    [ $i -le 200 ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+    sleep 0.05
+done
+status=0
+DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work" HOME="$work" "$@" || status=$?
+exit $status
