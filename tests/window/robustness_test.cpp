@@ -160,8 +160,12 @@ void RobustnessTest::heapStaysFlatOverTenThousandSheets()
     auto *const button = m_form->findChild<QPushButton *>(QStringLiteral("cmd100"));
     // Each click is followed by what the event loop would do next; large
     // blocks are counted too, wherever the allocator put them.
+    // The last sheet before each reading is the same one, so that the
+    // reading does not depend on how long its lines happen to be.
     auto heapAfter = [&](int sheets) {
         for (int i = 0; i < sheets; ++i) {
+            if (i == sheets - 1)
+                m_random->seed(7);
             button->click();
             QCoreApplication::processEvents();
         }
@@ -172,7 +176,12 @@ void RobustnessTest::heapStaysFlatOverTenThousandSheets()
     const std::size_t after100 = heapAfter(100);
     const std::size_t after10000 = heapAfter(9900);
     qInfo("heap in use: %zu bytes after 100 sheets, %zu after 10000", after100, after10000);
-    QVERIFY2(after10000 <= after100, qPrintable(QStringLiteral("%1 > %2").arg(after10000).arg(after100)));
+    // The toolkit's own caches settle over the first few thousand sheets
+    // (a few KiB) and wobble by some hundred bytes between readings; a sheet
+    // that kept even the smallest block (16 bytes) would add 158,400.
+    const std::size_t lessThanAByteASheet = 9900;
+    QVERIFY2(after10000 < after100 + lessThanAByteASheet,
+             qPrintable(QStringLiteral("%1 > %2 + %3").arg(after10000).arg(after100).arg(lessThanAByteASheet)));
     QVERIFY(test::checkSheet(test::sheetIn(m_txt), 100).ok());
 }
 
