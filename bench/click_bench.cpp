@@ -88,6 +88,59 @@ void BM_ClickAfterPaste(benchmark::State &state)
     }
 }
 
+// A megabyte in one line with no spaces, shown in the area; beside it the
+// same megabyte in short lines, the toolkit's own cost for that much text.
+QString oneLongLine()
+{
+    return QString(1024 * 1024, QLatin1Char('7'));
+}
+
+QString shortLines()
+{
+    QString text;
+    for (int i = 0; text.size() < 1024 * 1024; ++i)
+        text += QStringLiteral("%1 + 7=\n").arg(i % 100);
+    text.truncate(1024 * 1024);
+    return text;
+}
+
+void BM_Shown(benchmark::State &state, const QString &text)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        f.txt->setPlainText(text);
+        f.txt->viewport()->repaint();
+        state.PauseTiming();
+        f.txt->clear();
+        state.ResumeTiming();
+    }
+}
+
+void BM_LongLineShown(benchmark::State &state)
+{
+    BM_Shown(state, oneLongLine());
+}
+
+void BM_ShortLinesShown(benchmark::State &state)
+{
+    BM_Shown(state, shortLines());
+}
+
+void BM_ClickAfterLongLine(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    auto *const button = f.form.findChild<QPushButton *>(QStringLiteral("cmd100"));
+    const QString line = oneLongLine();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.txt->setPlainText(line);
+        f.txt->viewport()->repaint();
+        state.ResumeTiming();
+        button->click();
+        f.txt->viewport()->repaint();
+    }
+}
+
 void BM_Floor(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -102,6 +155,9 @@ BENCHMARK(BM_Click)->Arg(30)->Arg(100);
 // Filling the area takes far longer than the click: a fixed count keeps the run short.
 BENCHMARK(BM_ClickAfterPaste)->Arg(100)->Iterations(30);
 BENCHMARK(BM_Floor)->Arg(30)->Arg(100);
+BENCHMARK(BM_LongLineShown)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShortLinesShown)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickAfterLongLine)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -117,6 +173,10 @@ int main(int argc, char **argv)
         // Emptying 2 MB is work of its own; ten plain clicks stay far below
         // the tenth of a second a person notices as a delay.
         {"click with 2 MB pasted in the area / plain click at limit 100", "BM_ClickAfterPaste/100/iterations:30",
+         "BM_Click/100", 10.0},
+        {"a 1 MB line shown / 1 MB in short lines shown", "BM_LongLineShown/iterations:5",
+         "BM_ShortLinesShown/iterations:5", 2.0},
+        {"click after a 1 MB line / plain click at limit 100", "BM_ClickAfterLongLine/iterations:5",
          "BM_Click/100", 10.0},
     });
 }

@@ -2,6 +2,7 @@
 
 #include "exercises/operazioni.h"
 #include "window/description.h"
+#include "window/text_area.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <algorithm>
@@ -88,7 +91,7 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
     // colour; other styles shade or ignore it.
     , m_style(QStyleFactory::create(QStringLiteral("Windows")))
     , Label1(build<QLabel>(this, "Label1"))
-    , txt(build<QPlainTextEdit>(this, "txt"))
+    , txt(build<TextArea>(this, "txt"))
     , cmd30(build<QPushButton>(this, "cmd30"))
     , cmd40(build<QPushButton>(this, "cmd40"))
     , cmd50(build<QPushButton>(this, "cmd50"))
@@ -191,8 +194,16 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
 
 void frmtramela::operazioni(const qint16 &lim)
 {
-    const tramela::window::TextAreaTarget::Batch batch(m_txt);
-    tramela::operazioni(m_txt, lim, m_random);
+    {
+        const tramela::window::TextAreaTarget::Batch batch(m_txt);
+        tramela::operazioni(m_txt, lim, m_random);
+    }
+    // Where a child who tabs in types the first result, and where a screen
+    // reader starts reading.
+    QTextCursor caret(txt->document()->firstBlock());
+    caret.movePosition(QTextCursor::EndOfBlock);
+    txt->setTextCursor(caret);
+    txt->verticalScrollBar()->setValue(0);
 }
 
 void frmtramela::showEvent(QShowEvent *event)

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class QLabel;
-class QPlainTextEdit;
+class TextArea;
 class QPushButton;
 class QStyle;
 
@@ -20,7 +20,8 @@ public:
     explicit frmtramela(tramela::RandomSource &random = tramela::processRandom(),
                         QWidget *parent = nullptr);
 
-    // Writes a fresh sheet for lim into txt.
+    // Writes a fresh sheet for lim into txt, and leaves the caret after the
+    // first exercise's "=", with the top of the sheet in view.
     void operazioni(const qint16 &lim);
 
 protected:
@@ -35,7 +36,7 @@ private:
     QStyle *const m_style;
 
     QLabel *const Label1;
-    QPlainTextEdit *const txt;
+    TextArea *const txt;
     QPushButton *const cmd30;
     QPushButton *const cmd40;
     QPushButton *const cmd50;

@@ -1,0 +1,67 @@
+#!/bin/sh
+# Pastes into the text area of the real program on an X server: with the
+# clipboard and the primary selection empty (nobody owns them, as after a
+# fresh login), Ctrl+V, Shift+Insert and a middle click change nothing and
+# the program goes on; with text on the clipboard, the text is pasted.
+# usage: pastes.sh PROGRAM CHECK_SHEET   (run by tools/with-xvfb.sh)
+set -eu
+. "$(dirname "$0")/../../tools/program.sh"
+program=$1
+check_sheet=$2
+work=$(mktemp -d)
+xclip=""
+trap 'kill $app $xclip 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# Inside the client area: txt at 104,48 (121 x 169), cmd30 at 16,56, cmd90
+# at 240,136, cmdesci at 104,232.
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; }
+in_txt() { click_at 160 120; }
+
+# What txt holds, copied out as a user would.
+txt_content() {
+    in_txt
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    sleep 0.2
+    xclip -o -selection clipboard
+}
+
+expect_running() {
+    sleep 0.3
+    kill -0 "$app" 2>/dev/null || { wait "$app" || echo "the program died after $1, status $?"; app=""; exit 1; }
+}
+
+for sheet in none cmd30; do
+    for paste in "key ctrl+v" "key shift+Insert" "middle click"; do
+        [ -z "$(xclip -o -selection clipboard 2>/dev/null)" ] || { echo "the clipboard is not empty"; exit 1; }
+        start_program "$program"
+        xdotool windowfocus --sync "$window"
+        [ "$sheet" = none ] || click_at 40 72
+        in_txt
+        case $paste in
+        "middle click") click_at 160 120 2 ;;
+        *) xdotool key --clearmodifiers ${paste#key } ;;
+        esac
+        expect_running "$paste ($sheet)"
+        click_at 260 150 # cmd90
+        txt_content >"$work/sheet"
+        "$check_sheet" 90 <"$work/sheet" || exit 1
+        echo "$paste with nothing to paste, sheet $sheet: still running, the next sheet is right"
+        # Ending the program gives up what it had copied: empty again.
+        click_at 164 248
+        expect_exit_0 "Esci"
+    done
+done
+
+printf '12 + 7=\r\n3 x 4=' | xclip -selection clipboard -i &
+xclip=$!
+sleep 0.2
+start_program "$program"
+xdotool windowfocus --sync "$window"
+in_txt
+xdotool key --clearmodifiers ctrl+v
+expect_running "a paste of text"
+got=$(txt_content)
+[ "$got" = "$(printf '12 + 7=\n3 x 4=')" ] || { echo "pasted: $got"; exit 1; }
+echo "text on the clipboard is pasted"
+click_at 164 248
+expect_exit_0 "Esci"

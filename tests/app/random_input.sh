@@ -1,0 +1,80 @@
+#!/bin/sh
+# A child at the real program on an X server: random clicks (left, middle,
+# right, double) and keys, clipboard keys among them, with the clipboard now
+# empty, now holding text. Afterwards the program still runs, and a limit
+# button gives a right sheet.
+# usage: random_input.sh PROGRAM CHECK_SHEET SEED EVENTS   (run by tools/with-xvfb.sh)
+set -eu
+. "$(dirname "$0")/../../tools/program.sh"
+program=$1
+check_sheet=$2
+seed=$3
+events=$4
+work=$(mktemp -d)
+trap 'kill $app $(cat "$work/xclip" 2>/dev/null) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+start_program "$program"
+xdotool windowfocus --sync "$window"
+
+# One event a line, drawn from the seed. Esci (104,232 to 225,265),
+# Escape, Alt+E and Space (which presses Esci when it has the focus) end
+# the program, so they are left out.
+awk -v seed="$seed" -v n="$events" 'BEGIN {
+    srand(seed)
+    split("Tab shift+Tab Return Delete BackSpace Up Down Home End Page_Up Page_Down Left Right", keys, " ")
+    split("ctrl+a ctrl+c ctrl+x ctrl+v shift+Insert ctrl+z ctrl+shift+z ctrl+Insert shift+Delete", clip, " ")
+    split("a b c 7 8 = + à è é ì ò ù € «", chars, " ")
+    for (i = 0; i < n; i++) {
+        r = int(rand() * 20)
+        if (r < 5) {
+            do { x = int(rand() * 329); y = int(rand() * 281) } while (x >= 104 && x <= 225 && y >= 232 && y <= 265)
+            print "click 1 " x " " y
+        } else if (r < 7) print "click 2 " 104 + int(rand() * 121) " " 48 + int(rand() * 169)
+        else if (r < 8) print "click 3 " 104 + int(rand() * 121) " " 48 + int(rand() * 169)
+        else if (r < 9) print "double " 104 + int(rand() * 121) " " 48 + int(rand() * 169)
+        else if (r < 11) print "key " keys[1 + int(rand() * 13)]
+        else if (r < 15) print "key " clip[1 + int(rand() * 9)]
+        else if (r < 18) print "type " chars[1 + int(rand() * 15)]
+        else if (r < 19) print "fill " int(rand() * 4096)
+        else print "empty"
+    }
+}' >"$work/events"
+
+count=0
+while read -r what a b c; do
+    # Once the program is gone xdotool fails too: the check below tells why.
+    case $what in
+    click) xdotool mousemove --window "$window" "$b" "$c" click "$a" 2>/dev/null || true ;;
+    double) xdotool mousemove --window "$window" "$a" "$b" click --repeat 2 --delay 40 1 2>/dev/null || true ;;
+    key) xdotool key --clearmodifiers "$a" 2>/dev/null || true ;;
+    type) xdotool type --delay 0 "$a" 2>/dev/null || true ;;
+    fill) # someone else copies text, CR LF and all
+        kill $(cat "$work/xclip" 2>/dev/null) 2>/dev/null || true
+        awk -v n="$a" 'BEGIN { while (n > 0) { printf "12 + 7=\r\nperché %d\r\n", n; n -= 20 } }' |
+            xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
+        echo $! >"$work/xclip" ;;
+    empty) # and quits: nobody owns the clipboard
+        kill $(cat "$work/xclip" 2>/dev/null) 2>/dev/null || true ;;
+    esac
+    count=$((count + 1))
+    if ! kill -0 "$app" 2>/dev/null; then
+        status=0
+        wait "$app" || status=$?
+        app=""
+        echo "seed $seed: the program ended after $count events, status $status; last: $what $a $b $c"
+        exit 1
+    fi
+done <"$work/events"
+sleep 0.3
+kill -0 "$app" 2>/dev/null || { echo "seed $seed: the program ended after $count events"; exit 1; }
+
+# Whatever is open (a context menu) closes with a click on the title.
+xdotool mousemove --window "$window" 160 15 click 1
+xdotool mousemove --window "$window" 260 70 click 1 # cmd70
+xdotool mousemove --window "$window" 160 120 click 1 key --clearmodifiers ctrl+a ctrl+c
+sleep 0.2
+xclip -o -selection clipboard >"$work/sheet"
+"$check_sheet" 70 <"$work/sheet" || exit 1
+echo "seed $seed: $count events ($(grep -c '^click 2\|shift+Insert\|ctrl+v' "$work/events") pastes or middle clicks), still running, and the next sheet is right"
+xdotool mousemove --window "$window" 164 248 click 1
+expect_exit_0 "Esci"

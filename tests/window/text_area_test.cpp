@@ -1,0 +1,189 @@
+// The text area in a child's hands: pastes and drops of data with no text,
+// a line of a megabyte, and where the caret stands after a sheet.
+#include "support/sheet_check.h"
+#include "support/shown_form.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include <memory>
+
+using namespace tramela;
+using test::sheetIn;
+using test::ShownForm;
+
+namespace {
+
+// Data a clipboard, a selection or a drag may offer.
+QMimeData *offered(const QString &what)
+{
+    auto *const data = new QMimeData;
+    if (what == QLatin1String("image")) {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        data->setImageData(image);
+    } else if (what == QLatin1String("text")) {
+        data->setText(QStringLiteral("12 + 7=\r\n3 x 4="));
+    }
+    return data; // "nothing": no format at all
+}
+
+} // namespace
+
+class TextAreaTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void pasteOfNoTextLeavesTheArea_data();
+    void pasteOfNoTextLeavesTheArea();
+    void pasteOfTextInsertsIt();
+    void contextMenuCannotPasteNothing();
+    void dropOfNoTextLeavesTheArea_data();
+    void dropOfNoTextLeavesTheArea();
+    void caretStandsAfterTheFirstExercise();
+    void megabyteLineIsReplacedByASheet();
+
+private:
+    std::unique_ptr<DefaultRandomSource> m_random;
+    std::unique_ptr<ShownForm> m_shown;
+    QPlainTextEdit *m_txt = nullptr;
+};
+
+void TextAreaTest::init()
+{
+    m_shown.reset();
+    m_random = std::make_unique<DefaultRandomSource>(3);
+    m_shown = std::make_unique<ShownForm>(*m_random);
+    m_txt = m_shown->child<QPlainTextEdit>("txt");
+    m_txt->setFocus();
+}
+
+void TextAreaTest::cleanup()
+{
+    QGuiApplication::clipboard()->clear();
+}
+
+void TextAreaTest::pasteOfNoTextLeavesTheArea_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("afterSheet");
+    for (const bool afterSheet : {false, true}) {
+        const char *const where = afterSheet ? "after a sheet" : "empty area";
+        for (const char *what : {"nothing", "image"}) {
+            QTest::addRow("Ctrl+V, %s, %s", what, where)
+                << QString::fromLatin1(what) << int{Qt::Key_V} << int{Qt::ControlModifier} << afterSheet;
+            QTest::addRow("Shift+Insert, %s, %s", what, where)
+                << QString::fromLatin1(what) << int{Qt::Key_Insert} << int{Qt::ShiftModifier} << afterSheet;
+        }
+    }
+}
+
+void TextAreaTest::pasteOfNoTextLeavesTheArea()
+{
+    QFETCH(QString, what);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, afterSheet);
+    if (afterSheet)
+        m_shown->child<QPushButton>("cmd40")->click();
+    const QString before = m_txt->toPlainText();
+    QGuiApplication::clipboard()->setMimeData(offered(what));
+
+    QTest::keyClick(m_txt, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(m_txt->toPlainText(), before);
+    m_shown->child<QPushButton>("cmd90")->click();
+    const auto check = test::checkSheet(sheetIn(m_txt), 90);
+    QVERIFY2(check.ok(), check.error.c_str());
+}
+
+void TextAreaTest::pasteOfTextInsertsIt()
+{
+    QGuiApplication::clipboard()->setMimeData(offered(QStringLiteral("text")));
+    QTest::keyClick(m_txt, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_txt->toPlainText(), QStringLiteral("12 + 7=\n3 x 4="));
+    // One undo step takes the whole paste away.
+    QTest::keyClick(m_txt, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_txt->toPlainText(), QString());
+}
+
+void TextAreaTest::contextMenuCannotPasteNothing()
+{
+    m_shown->child<QPushButton>("cmd40")->click();
+    const QString before = m_txt->toPlainText();
+    QGuiApplication::clipboard()->setMimeData(offered(QStringLiteral("nothing")));
+    const std::unique_ptr<QMenu> menu(m_txt->createStandardContextMenu());
+    QAction *const paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+    QVERIFY(paste);
+    QVERIFY(!paste->isEnabled());
+    paste->trigger();
+    QCOMPARE(m_txt->toPlainText(), before);
+}
+
+void TextAreaTest::dropOfNoTextLeavesTheArea_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing") << QStringLiteral("nothing") << QString();
+    QTest::newRow("image") << QStringLiteral("image") << QString();
+    QTest::newRow("text") << QStringLiteral("text") << QStringLiteral("12 + 7=\n3 x 4=");
+}
+
+void TextAreaTest::dropOfNoTextLeavesTheArea()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, expected);
+    const std::unique_ptr<QMimeData> data(offered(what));
+    QWidget *const viewport = m_txt->viewport();
+    const QPoint at(10, 10);
+
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    QCOMPARE(enter.isAccepted(), !expected.isEmpty());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+
+    QCOMPARE(m_txt->toPlainText(), expected);
+}
+
+void TextAreaTest::caretStandsAfterTheFirstExercise()
+{
+    m_txt->verticalScrollBar()->setValue(m_txt->verticalScrollBar()->maximum());
+    m_shown->child<QPushButton>("cmd40")->click();
+
+    const QTextCursor caret = m_txt->textCursor();
+    QCOMPARE(caret.blockNumber(), 0);
+    QVERIFY(caret.atBlockEnd());
+    QVERIFY(caret.block().text().endsWith(QLatin1Char('=')));
+    QCOMPARE(m_txt->verticalScrollBar()->value(), 0);
+    QCOMPARE(m_txt->cursorForPosition(QPoint(1, 1)).blockNumber(), 0);
+
+    // What a child types lands right after the first "=".
+    QTest::keyClicks(m_txt, QStringLiteral("19"));
+    QVERIFY(m_txt->document()->firstBlock().text().endsWith(QLatin1String("=19")));
+}
+
+void TextAreaTest::megabyteLineIsReplacedByASheet()
+{
+    m_txt->setPlainText(QString(1024 * 1024, QLatin1Char('7')));
+    m_txt->viewport()->repaint();
+    m_shown->child<QPushButton>("cmd60")->click();
+    m_txt->viewport()->repaint();
+    const auto check = test::checkSheet(sheetIn(m_txt), 60);
+    QVERIFY2(check.ok(), check.error.c_str());
+}
+
+QTEST_MAIN(TextAreaTest)
+#include "text_area_test.moc"

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// The window's text area: a plain text edit that takes in only what it can
+// read as text. Debian 12's Qt 6.4 crashes when it is asked to insert data
+// that offers no format at all, which is what an empty clipboard or X11
+// selection gives a paste, a middle click or a drop.
+class TextArea final : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TextArea(QWidget *parent = nullptr);
+
+protected:
+    [[nodiscard]] bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+};
