@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The front door: every command first installs what is missing, then
 # builds with CMake in build/.
 

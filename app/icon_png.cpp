@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program's icon as a PNG, from the same drawing the window uses.
 #include <QImage>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up: a bare toolkit window of the same size showing
 // one label, launched the same way as the program.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // From a limit button's click until the text area holds the sheet and has
 // laid it out, beside the floor the toolkit sets: one replacement of the
 // area's whole content with a finished sheet, laid out the same way.

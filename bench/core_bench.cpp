@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One sheet into an in-memory target, beside the same number of draws alone.
 #include "bench_report.h"
 #include "exercises/memory_target.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Launches the program and the bare window in turn on an X server, each
 // until its window is mapped, and reads its resident memory then.
 // usage: startup_bench PROGRAM BARE [RUNS]   (DISPLAY must name a server)

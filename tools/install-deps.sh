@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs whatever is missing from deps/debian-packages.txt.
 # Quiet and quick when everything is already there.
 set -eu

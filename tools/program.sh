@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that start the real program on an X server.
 # start_program PROGRAM: starts it and sets $app and $window.
 # expect_exit_0 WHAT: waits for it to end by itself, with status 0.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a picture of the real window under Xvfb, after a click on one limit
 # button, as a person would see it.
 # usage: tools/screenshot.sh OUTPUT.png [SCALE] [BUTTON]

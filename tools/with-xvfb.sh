@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on an X server of its own (Xvfb, 1280 x 1024), with
 # DISPLAY, XDG_RUNTIME_DIR and HOME in a scratch folder; ends the server
 # after it and passes on the command's exit status.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The window as designed: every measure in twips (1/1440 inch; 15 make one

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On an X server with no window manager: the real program's window shows
 # the program's class and icon, and KEYS end the program with status 0.
 # usage: ends_on_keys.sh PROGRAM KEYS...   (run by tools/with-xvfb.sh)

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where no display can be opened, the program says so in one line and
 # exits with status 1.
 # usage: no_display.sh PROGRAM

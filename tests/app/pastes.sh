@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pastes into the text area of the real program on an X server: with the
 # clipboard and the primary selection empty (nobody owns them, as after a
 # fresh login), Ctrl+V, Shift+Insert and a middle click change nothing and

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A child at the real program on an X server: random clicks (left, middle,
 # right, double) and keys, clipboard keys among them, with the clipboard now
 # empty, now holding text. Afterwards the program still runs, and a limit

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a real window manager: its outer frame opens
 # centred on the whole screen, and the frame's close button ends it with
 # status 0.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the files a desktop reads under an installed tree ROOT: all there,
 # the entry and the metadata valid (not even a pedantic remark), the icon a
 # 32 x 32 PNG.

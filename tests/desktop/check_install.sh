@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a scratch folder and checks what the desktop reads there.
 # usage: check_install.sh BUILD_DIR APP_ID
 set -eu

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a scratch folder and checks
 # the desktop files it holds, then starts the packaged binary offscreen.
 # usage: check_package.sh BUILD_DIR APP_ID VERSION

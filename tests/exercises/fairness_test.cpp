@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // With fixed seeds, the kept pairs are spread evenly over each section's
 // valid pairs: every operand as often as its share of valid pairs says,
 // and the boundary pairs neither more nor less often than chance allows.

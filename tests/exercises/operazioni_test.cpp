@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "exercises/memory_target.h"
 #include "exercises/operazioni.h"
 #include "exercises/random_source.h"

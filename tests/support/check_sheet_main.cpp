@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks a sheet read from standard input, as copied out of the window:
 // lines that end in LF or CR LF. Exits 1 and says why when a rule fails.
 // usage: check_sheet LIMIT < text

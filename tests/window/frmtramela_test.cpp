@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/scripted_source.h"
 #include "support/sheet_check.h"
 #include "support/shown_form.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A child at the keyboard and mouse, hours of sheets, and huge pastes: the
 // window keeps working and its sheets stay right.
 #include "support/sheet_check.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text area in a child's hands: pastes and drops of data with no text,
 // a line of a megabyte, and where the caret stands after a sheet.
 #include "support/sheet_check.h"
