@@ -35,8 +35,15 @@ bench: configure
 install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-package: all
-	cd $(BUILD) && cpack -G DEB
+# The package is signed by whoever builds it (DEBFULLNAME and DEBEMAIL, or
+# git's user.name and user.email), and dated by the source, so that one
+# commit always gives the same .deb.
+MAINTAINER = $(shell tools/maintainer.sh 2>/dev/null)
+
+package:
+	$(if $(MAINTAINER),,$(error $(shell tools/maintainer.sh 2>&1)))
+	@$(MAKE) --no-print-directory all
+	cd $(BUILD) && TRAMELA_MAINTAINER="$(MAINTAINER)" SOURCE_DATE_EPOCH="$$($(CURDIR)/tools/source-date.sh)" cpack -G DEB
 
 # Every test, built with the address, undefined-behaviour and leak
 # sanitizers; any report fails the run.

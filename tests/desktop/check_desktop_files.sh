@@ -2,15 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The tramela developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the files a desktop reads under an installed tree ROOT: all there,
-# the entry and the metadata valid (not even a pedantic remark), the icon a
-# 32 x 32 PNG.
+# the entry and the metadata valid (not even a pedantic remark), the icons
+# PNGs of 32, 64 and 128 pixels, the manual pages rendering without a
+# warning.
 # usage: check_desktop_files.sh ROOT APP_ID
 set -eu
 root=$1
 id=$2
 share="$root/usr/share"
-for f in "$root/usr/bin/tramela" "$share/applications/$id.desktop" \
-         "$share/metainfo/$id.metainfo.xml" "$share/icons/hicolor/32x32/apps/$id.png"; do
+for f in "$root/usr/bin/tramela" "$share/applications/$id.desktop" "$share/metainfo/$id.metainfo.xml" \
+         "$share/doc/tramela/copyright" "$share/man/man1/tramela.1.gz" "$share/man/it/man1/tramela.1.gz"; do
     [ -f "$f" ] || { echo "missing: $f"; exit 1; }
 done
 
@@ -19,8 +20,15 @@ out=$(appstreamcli validate --no-net --pedantic "$share/metainfo/$id.metainfo.xm
 echo "$out"
 if echo "$out" | grep -qE '^[EWIP]:'; then exit 1; fi
 
-file "$share/icons/hicolor/32x32/apps/$id.png" | grep -q 'PNG image data, 32 x 32' \
-    || { echo "the icon is not a 32 x 32 PNG"; exit 1; }
+for size in 32 64 128; do
+    icon="$share/icons/hicolor/${size}x${size}/apps/$id.png"
+    file "$icon" | grep -q "PNG image data, $size x $size" || { echo "not a $size x $size PNG: $icon"; exit 1; }
+done
+for page in "$share/man/man1/tramela.1.gz" "$share/man/it/man1/tramela.1.gz"; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || { echo "$page: $warnings"; exit 1; }
+    LC_ALL=C.UTF-8 man -E UTF-8 -l "$page" 2>/dev/null | grep -q 'tramela' || { echo "$page renders empty"; exit 1; }
+done
 grep -qx "Icon=$id" "$share/applications/$id.desktop"
 grep -qx "Exec=tramela" "$share/applications/$id.desktop"
 echo "desktop files valid"

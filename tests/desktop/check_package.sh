@@ -1,32 +1,79 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The tramela developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package, unpacks it into a scratch folder and checks
-# the desktop files it holds, then starts the packaged binary offscreen.
-# usage: check_package.sh BUILD_DIR APP_ID VERSION
+# Builds the Debian package twice, from two copies of the source in two
+# scratch folders, and checks that both are the same to the byte; that
+# lintian finds no error or warning in it; that the desktop files, icons and
+# manual pages it holds are right; that the packaged binary starts; that
+# the source passes `reuse lint`; and that `make package` with nobody to
+# sign it stops in one line.
+# usage: check_package.sh SOURCE_DIR APP_ID VERSION
 set -eu
-build=$1
+source=$1
 id=$2
 version=$3
 work=$(mktemp -d)
 app=""
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
+arch=$(dpkg --print-architecture)
+deb=tramela_${version}_${arch}.deb
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
-deb="$work/tramela_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || { echo "no package named $(basename "$deb")"; ls "$work"; exit 1; }
+# A fresh copy of the source, as a clone where there is git.
+copy() {
+    if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git clone -q "$source" "$1"
+    else
+        mkdir "$1"
+        tar -C "$source" --exclude='./build*' -cf - . | tar -C "$1" -xf -
+    fi
+}
 
-fields=$(dpkg-deb -f "$deb" Package Version Depends Recommends)
+for n in 1 2; do
+    copy "$work/src$n"
+    cmake -S "$work/src$n" -B "$work/src$n/build" -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$work/src$n/build" --parallel "$(nproc)" >/dev/null
+    (cd "$work/src$n/build" && TRAMELA_MAINTAINER="Test Builder <builder@example.org>" \
+        SOURCE_DATE_EPOCH="$(../tools/source-date.sh)" cpack -G DEB >/dev/null)
+    [ -f "$work/src$n/build/$deb" ] || { echo "no package named $deb"; exit 1; }
+    sleep 1 # the second build at another time
+done
+sums=$(cd "$work" && sha256sum src1/build/"$deb" src2/build/"$deb")
+echo "$sums"
+[ "$(echo "$sums" | awk '{print $1}' | uniq | wc -l)" -eq 1 ] || { echo "the two builds differ"; exit 1; }
+deb="$work/src1/build/$deb"
+
+# Every tag from pedantic up is shown; an error or a warning fails.
+lint=$(lintian --display-level '>=pedantic' "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+echo "lintian: ${lint:-no tags}"
+if echo "$lint" | grep -qE '^[EW]:'; then exit 1; fi
+
+fields=$(dpkg-deb -f "$deb" Package Version Maintainer Depends Recommends)
 echo "$fields"
+echo "$fields" | grep -q '^Maintainer: Test Builder <builder@example.org>$' || { echo "Maintainer is not the builder"; exit 1; }
 echo "$fields" | grep -q '^Depends:.*libqt6widgets6' || { echo "Depends lacks the toolkit"; exit 1; }
 echo "$fields" | grep -q '^Recommends:.*fonts-comic-neue' || { echo "fonts-comic-neue not recommended"; exit 1; }
+# The long description, as apt shows it: lines of at most 80 columns, and
+# no CMake list separators in it.
+description=$(dpkg-deb -f "$deb" Description)
+echo "$description" | grep -q ';' && { echo "mangled description: $description"; exit 1; }
+echo "$description" | awk 'length > 80 { bad = 1 } END { exit bad }' || { echo "a description line is too long"; exit 1; }
 
 dpkg-deb -x "$deb" "$work/root"
 sh "$(dirname "$0")/check_desktop_files.sh" "$work/root" "$id"
+zcat "$work/root/usr/share/doc/tramela/changelog.gz" | head -n 1 | grep -q "^tramela ($version)" \
+    || { echo "no changelog entry for $version"; exit 1; }
 
 # It starts and keeps running until told to stop.
 XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/tramela" &
 app=$!
 sleep 1
 kill -0 "$app" || { wait "$app" || echo "the packaged program ended with status $?"; exit 1; }
-echo "package holds the program, entry, metadata and icon; the program starts"
+echo "the packaged program starts"
+
+(cd "$source" && reuse lint) | tail -n 2
+
+# Nobody to sign the package: one line that says what to set, and no build.
+out=$(cd "$work/src2" && env -u DEBFULLNAME -u DEBEMAIL HOME="$work" GIT_CONFIG_NOSYSTEM=1 \
+    make package 2>&1) && { echo "make package went on with no maintainer"; exit 1; }
+echo "with no maintainer: $out"
+[ "$(echo "$out" | wc -l)" -eq 1 ] && echo "$out" | grep -q DEBFULLNAME
