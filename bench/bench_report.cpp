@@ -20,7 +20,8 @@ public:
     {
         for (const auto &run : runs) {
             if (run.aggregate_name == "median") // in seconds, whatever unit it was shown in
-                medians[run.run_name.str()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                medians[run.run_name.str()] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -170,16 +170,18 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const auto f = std::make_unique<Fixture>();
     theFixture = f.get();
-    return bench::runAndReport(argc, argv, {
-        {"click to sheet / one replacement at limit 30", "BM_Click/30", "BM_Floor/30", 1.5},
-        {"click to sheet / one replacement at limit 100", "BM_Click/100", "BM_Floor/100", 1.5},
-        // Emptying 2 MB is work of its own; ten plain clicks stay far below
-        // the tenth of a second a person notices as a delay.
-        {"click with 2 MB pasted in the area / plain click at limit 100", "BM_ClickAfterPaste/100/iterations:30",
-         "BM_Click/100", 10.0},
-        {"a 1 MB line shown / 1 MB in short lines shown", "BM_LongLineShown/iterations:5",
-         "BM_ShortLinesShown/iterations:5", 2.0},
-        {"click after a 1 MB line / plain click at limit 100", "BM_ClickAfterLongLine/iterations:5",
-         "BM_Click/100", 10.0},
-    });
+    return bench::runAndReport(
+        argc, argv,
+        {
+            {"click to sheet / one replacement at limit 30", "BM_Click/30", "BM_Floor/30", 1.5},
+            {"click to sheet / one replacement at limit 100", "BM_Click/100", "BM_Floor/100", 1.5},
+            // Emptying 2 MB is work of its own; ten plain clicks stay far below
+            // the tenth of a second a person notices as a delay.
+            {"click with 2 MB pasted in the area / plain click at limit 100", "BM_ClickAfterPaste/100/iterations:30",
+             "BM_Click/100", 10.0},
+            {"a 1 MB line shown / 1 MB in short lines shown", "BM_LongLineShown/iterations:5",
+             "BM_ShortLinesShown/iterations:5", 2.0},
+            {"click after a 1 MB line / plain click at limit 100", "BM_ClickAfterLongLine/iterations:5", "BM_Click/100",
+             10.0},
+        });
 }

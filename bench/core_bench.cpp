@@ -99,7 +99,9 @@ BENCHMARK(BM_Draws)->Apply(limits);
 
 int main(int argc, char **argv)
 {
-    return tramela::bench::runAndReport(argc, argv, {
-        {"core: sheet / draws alone at limit 100", "BM_Sheet/100", "BM_Draws/100", 2.0},
-    });
+    return tramela::bench::runAndReport(
+        argc, argv,
+        {
+            {"core: sheet / draws alone at limit 100", "BM_Sheet/100", "BM_Draws/100", 2.0},
+        });
 }

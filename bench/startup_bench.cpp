@@ -98,8 +98,8 @@ int main(int argc, char *argv[])
 
     const double t = median(programTime) / median(bareTime);
     const double m = median(programMemory) / median(bareMemory);
-    std::printf("start-up, median of %d runs each: tramela %.1f ms, %.0f KiB; bare window %.1f ms, %.0f KiB\n",
-                runs, median(programTime), median(programMemory), median(bareTime), median(bareMemory));
+    std::printf("start-up, median of %d runs each: tramela %.1f ms, %.0f KiB; bare window %.1f ms, %.0f KiB\n", runs,
+                median(programTime), median(programMemory), median(bareTime), median(bareMemory));
     std::printf("cores: %u\n", std::thread::hardware_concurrency());
     std::printf("start-up: time to mapped window / bare window: %.2f (goal: at most 1.10) %s\n", t,
                 t <= 1.10 ? "met" : "NOT MET");

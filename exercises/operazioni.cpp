@@ -78,8 +78,7 @@ void operazioni(TextTarget &txt, const std::int16_t &lim, RandomSource &random)
 
     section(txt, content, lim, random, " + ",
             [&lim](float first, std::int16_t second) { return first + second < lim + 1; });
-    section(txt, content, lim, random, " - ",
-            [](float first, std::int16_t second) { return first - second >= 0; });
+    section(txt, content, lim, random, " - ", [](float first, std::int16_t second) { return first - second >= 0; });
     section(txt, content, lim, random, " x ",
             [&lim](float first, std::int16_t second) { return first * second < lim + 1; });
 }

@@ -42,8 +42,7 @@ QColor colour(Rgb c)
 
 const Control &control(std::string_view name)
 {
-    return *std::find_if(controls.begin(), controls.end(),
-                         [name](const Control &c) { return c.name == name; });
+    return *std::find_if(controls.begin(), controls.end(), [name](const Control &c) { return c.name == name; });
 }
 
 template<class T>
@@ -182,8 +181,7 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
     std::sort(tabStops.begin(), tabStops.end(),
               [](const Control *a, const Control *b) { return a->tabIndex < b->tabIndex; });
     for (std::size_t i = 1; i < tabStops.size(); ++i) {
-        setTabOrder(findChild<QWidget *>(text(tabStops[i - 1]->name)),
-                    findChild<QWidget *>(text(tabStops[i]->name)));
+        setTabOrder(findChild<QWidget *>(text(tabStops[i - 1]->name)), findChild<QWidget *>(text(tabStops[i]->name)));
     }
     cmd30->setFocus();
 

@@ -20,8 +20,7 @@ class frmtramela final : public QWidget
     Q_OBJECT
 
 public:
-    explicit frmtramela(tramela::RandomSource &random = tramela::processRandom(),
-                        QWidget *parent = nullptr);
+    explicit frmtramela(tramela::RandomSource &random = tramela::processRandom(), QWidget *parent = nullptr);
 
     // Writes a fresh sheet for lim into txt, and leaves the caret after the
     // first exercise's "=", with the top of the sheet in view.

@@ -45,8 +45,7 @@ std::string toCrLf(const QString &widgetText)
 TextAreaTarget::TextAreaTarget(QPlainTextEdit *edit)
     : m_edit(edit)
 {
-    QObject::connect(m_edit->document(), &QTextDocument::contentsChanged, &m_guard,
-                     [this] { m_stale = true; });
+    QObject::connect(m_edit->document(), &QTextDocument::contentsChanged, &m_guard, [this] { m_stale = true; });
 }
 
 std::string_view TextAreaTarget::text() const

@@ -96,8 +96,7 @@ struct SectionRule
 const std::array<SectionRule, 3> rules{{
     {'+', [](int a, int b, int l) { return a + b <= l; }, [](int a, int b, int l) { return a + b == l; },
      "sum equal to the limit"},
-    {'-', [](int a, int b, int) { return a >= b; }, [](int a, int b, int) { return a == b; },
-     "equal operands"},
+    {'-', [](int a, int b, int) { return a >= b; }, [](int a, int b, int) { return a == b; }, "equal operands"},
     {'x', [](int a, int b, int l) { return a * b <= l; }, [](int a, int b, int) { return a == 0 || b == 0; },
      "a zero factor"},
 }};

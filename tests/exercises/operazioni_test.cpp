@@ -121,11 +121,11 @@ TEST_P(OperandRange, ExtremeDrawsGiveZeroAndLimitLessOne)
 {
     const std::int16_t lim = GetParam();
     const double top = std::nextafter(1.0, 0.0);
-    std::vector<double> draws{top, 0.0, 0.0, top};           // additions
+    std::vector<double> draws{top, 0.0, 0.0, top}; // additions
     draws.resize(2 * 10, 0.0);
-    draws.insert(draws.end(), {top, top, top, 0.0});         // subtractions
+    draws.insert(draws.end(), {top, top, top, 0.0}); // subtractions
     draws.resize(2 * 20, 0.0);
-    draws.insert(draws.end(), {top, 0.0, 0.0, top});         // multiplications
+    draws.insert(draws.end(), {top, 0.0, 0.0, top}); // multiplications
     draws.resize(2 * 30, 0.0);
     ScriptedSource random(draws);
     MemoryTarget txt;
@@ -133,8 +133,8 @@ TEST_P(OperandRange, ExtremeDrawsGiveZeroAndLimitLessOne)
 
     const std::string m = std::to_string(lim - 1);
     const std::string text(txt.text());
-    for (const std::string &line : {m + " + 0=", "0 + " + m + "=", m + " - " + m + "=",
-                                   m + " - 0=", m + " x 0=", "0 x " + m + "="}) {
+    for (const std::string &line :
+         {m + " + 0=", "0 + " + m + "=", m + " - " + m + "=", m + " - 0=", m + " x 0=", "0 x " + m + "="}) {
         EXPECT_NE(text.find(line + "\r\n"), std::string::npos) << line;
     }
     EXPECT_TRUE(checkSheet(text, lim).ok()) << checkSheet(text, lim).error;

@@ -70,8 +70,7 @@ SheetCheck checkSheet(std::string_view text, int lim)
             check.error = describe(index, line, "operand not below the limit");
             return check;
         }
-        const bool inBound = (e.sign == '+' && e.first + e.second <= lim)
-            || (e.sign == '-' && e.first >= e.second)
+        const bool inBound = (e.sign == '+' && e.first + e.second <= lim) || (e.sign == '-' && e.first >= e.second)
             || (e.sign == 'x' && e.first * e.second <= lim);
         if (!inBound) {
             check.error = describe(index, line, "result out of bounds");

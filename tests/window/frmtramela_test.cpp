@@ -110,8 +110,9 @@ void FormTest::controlsAreWhereTheTablePutsThem()
             option.text = button->text();
             const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-            QVERIFY2(caption.width() <= inside.width() && caption.height() <= inside.height(),
-                     qPrintable(QStringLiteral("%1: %2 in %3").arg(qs(c.name)).arg(caption.width()).arg(inside.width())));
+            QVERIFY2(
+                caption.width() <= inside.width() && caption.height() <= inside.height(),
+                qPrintable(QStringLiteral("%1: %2 in %3").arg(qs(c.name)).arg(caption.width()).arg(inside.width())));
         }
     }
     QAccessibleInterface *const area =
@@ -202,8 +203,8 @@ void FormTest::tabWalksTheOrderAndLeavesTxt()
 {
     DefaultRandomSource random(1);
     ShownForm shown(random);
-    const QStringList order{QStringLiteral("cmd40"), QStringLiteral("cmd50"), QStringLiteral("cmd60"),
-                            QStringLiteral("cmd70"), QStringLiteral("cmd80"), QStringLiteral("cmd90"),
+    const QStringList order{QStringLiteral("cmd40"),  QStringLiteral("cmd50"),   QStringLiteral("cmd60"),
+                            QStringLiteral("cmd70"),  QStringLiteral("cmd80"),   QStringLiteral("cmd90"),
                             QStringLiteral("cmd100"), QStringLiteral("cmdesci"), QStringLiteral("txt"),
                             QStringLiteral("cmd30")};
     for (const QString &next : order) {
@@ -307,9 +308,8 @@ void FormTest::clientAreaScalesWithTheScreen()
 {
     DefaultRandomSource random(1);
     ShownForm shown(random);
-    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-        ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-        : 1.0;
+    const double scale =
+        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
     QCOMPARE(shown.form.devicePixelRatioF(), scale);
     const QImage image = shown.form.grab().toImage();
     // Exact where the scaled size is whole; otherwise within the rounding.

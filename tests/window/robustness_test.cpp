@@ -75,7 +75,8 @@ void RobustnessTest::monkey()
     for (int i = 0; i < events; ++i) {
         QWidget *const focus = QApplication::focusWidget() ? QApplication::focusWidget() : m_form;
         switch (roll(12)) {
-        case 0: case 1: { // a click on a control, anywhere on it
+        case 0:
+        case 1: { // a click on a control, anywhere on it
             QWidget *const w = children[roll(int(children.size()))];
             if (w == exit)
                 break;
@@ -96,9 +97,9 @@ void RobustnessTest::monkey()
             break;
         }
         case 4: {
-            static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Delete,
-                                           Qt::Key_Backspace, Qt::Key_Up, Qt::Key_Down, Qt::Key_End,
-                                           Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Left, Qt::Key_Right};
+            static const Qt::Key keys[] = {Qt::Key_Tab,       Qt::Key_Backtab,  Qt::Key_Return, Qt::Key_Delete,
+                                           Qt::Key_Backspace, Qt::Key_Up,       Qt::Key_Down,   Qt::Key_End,
+                                           Qt::Key_Home,      Qt::Key_PageDown, Qt::Key_Left,   Qt::Key_Right};
             QTest::keyClick(focus, keys[roll(std::size(keys))]);
             break;
         }
@@ -109,7 +110,8 @@ void RobustnessTest::monkey()
             if (focus != exit)
                 QTest::keyClick(focus, Qt::Key_Space);
             break;
-        case 7: case 8: {
+        case 7:
+        case 8: {
             const QChar c = roll(2) ? accents[roll(int(accents.size()))] : QChar(u'a' + roll(26));
             QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), Qt::NoModifier);
             break;
