@@ -12,7 +12,7 @@ PREFIX ?= /usr/local
 SANITIZE_BUILD := build-sanitize
 SUPPRESSIONS := $(CURDIR)/tests/sanitize
 
-.PHONY: all deps configure run test bench install package sanitize clean
+.PHONY: all deps configure run test lint bench install package sanitize clean
 
 all: configure
 	cmake --build $(BUILD) --parallel $(JOBS)
@@ -28,6 +28,10 @@ run: all
 
 test: all
 	ctest --test-dir $(BUILD) --output-on-failure --parallel $(JOBS)
+
+# clang-format and clang-tidy, as .clang-format and .clang-tidy say.
+lint: all
+	@tools/lint.sh $(BUILD)
 
 bench: configure
 	cmake --build $(BUILD) --parallel $(JOBS) --target bench

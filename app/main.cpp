@@ -24,7 +24,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
         std::fflush(stderr);
         std::_Exit(1);
     }
-    const bool aboutDisplay = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
+    const bool aboutDisplay = context.category != nullptr && std::strncmp(context.category, "qt.qpa", 6) == 0;
     if (!aboutDisplay)
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }

@@ -51,7 +51,7 @@ Launch launch(Display *display, const char *program)
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapNotify && !event.xmap.override_redirect)
+        if (event.type == MapNotify && event.xmap.override_redirect == False)
             break;
     }
     const auto mapped = std::chrono::steady_clock::now();
@@ -65,7 +65,7 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return n % 2 != 0 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 } // namespace

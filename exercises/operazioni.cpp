@@ -76,11 +76,15 @@ void operazioni(TextTarget &txt, const std::int16_t &lim, RandomSource &random)
     std::string content;
     content.reserve(static_cast<std::size_t>(3 * linesPerSection) * 16);
 
+    // The tests are taken in float, as the first operand is held; every
+    // value in them is a small whole number, exact in a float.
+    const auto bound = static_cast<float>(lim + 1);
     section(txt, content, lim, random, " + ",
-            [&lim](float first, std::int16_t second) { return first + second < lim + 1; });
-    section(txt, content, lim, random, " - ", [](float first, std::int16_t second) { return first - second >= 0; });
+            [bound](float first, std::int16_t second) { return first + static_cast<float>(second) < bound; });
+    section(txt, content, lim, random, " - ",
+            [](float first, std::int16_t second) { return first - static_cast<float>(second) >= 0; });
     section(txt, content, lim, random, " x ",
-            [&lim](float first, std::int16_t second) { return first * second < lim + 1; });
+            [bound](float first, std::int16_t second) { return first * static_cast<float>(second) < bound; });
 }
 
 } // namespace tramela

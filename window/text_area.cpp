@@ -9,7 +9,7 @@ namespace {
 
 bool offersText(const QMimeData *source)
 {
-    return source && !source->formats().isEmpty() && source->hasText();
+    return source != nullptr && !source->formats().isEmpty() && source->hasText();
 }
 
 } // namespace

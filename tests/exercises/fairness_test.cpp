@@ -107,7 +107,7 @@ TEST(Fairness, KeptPairsAreUniformOverTheValidPairs)
     double smallest = 1.0;
     const char *smallestWhat = "";
     int smallestLimit = 0;
-    for (const std::int16_t lim : {30, 40, 50, 60, 70, 80, 90, 100}) {
+    for (const std::int16_t lim : std::array<std::int16_t, 8>{30, 40, 50, 60, 70, 80, 90, 100}) {
         DefaultRandomSource random(1000u + static_cast<unsigned>(lim));
         MemoryTarget txt;
         // counts[section][a][b]

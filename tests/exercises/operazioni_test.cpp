@@ -133,8 +133,9 @@ TEST_P(OperandRange, ExtremeDrawsGiveZeroAndLimitLessOne)
 
     const std::string m = std::to_string(lim - 1);
     const std::string text(txt.text());
-    for (const std::string &line :
-         {m + " + 0=", "0 + " + m + "=", m + " - " + m + "=", m + " - 0=", m + " x 0=", "0 x " + m + "="}) {
+    const std::array<std::string, 6> bounds{m + " + 0=", "0 + " + m + "=", m + " - " + m + "=",
+                                            m + " - 0=", m + " x 0=",      "0 x " + m + "="};
+    for (const std::string &line : bounds) {
         EXPECT_NE(text.find(line + "\r\n"), std::string::npos) << line;
     }
     EXPECT_TRUE(checkSheet(text, lim).ok()) << checkSheet(text, lim).error;

@@ -112,7 +112,7 @@ void RobustnessTest::monkey()
             break;
         case 7:
         case 8: {
-            const QChar c = roll(2) ? accents[roll(int(accents.size()))] : QChar(u'a' + roll(26));
+            const QChar c = roll(2) == 1 ? accents[roll(int(accents.size()))] : QChar(u'a' + roll(26));
             QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), Qt::NoModifier);
             break;
         }

@@ -1,0 +1,32 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# clang-format and clang-tidy over every C++ source; any finding fails.
+# usage: tools/lint.sh BUILD_DIR   (configured and built: clang-tidy reads
+# its compile_commands.json and the generated .moc files)
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd)
+cd "$here"
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    sources=$(git ls-files -co --exclude-standard '*.cpp' '*.h')
+else
+    sources=$(find app bench exercises tests tools window -name '*.cpp' -o -name '*.h')
+fi
+
+# shellcheck disable=SC2086
+clang-format --dry-run --Werror $sources
+echo "clang-format: $(echo "$sources" | wc -l) files as formatted"
+
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+status=0
+echo "$sources" | grep '\.cpp$' | xargs -P "$(nproc)" -n 2 clang-tidy -p "$build" --quiet >"$out" 2>&1 || status=$?
+# clang-tidy counts what it was told to leave out; only findings matter,
+# and a configuration it cannot read is one.
+grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter|^Use -system-headers' "$out" || true
+if [ "$status" -ne 0 ] || grep -q -E 'warning:|error:' "$out"; then
+    echo "clang-tidy: findings above"
+    exit 1
+fi
+echo "clang-tidy: no findings"
