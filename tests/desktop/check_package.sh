@@ -73,7 +73,7 @@ echo "the packaged program starts"
 (cd "$source" && reuse lint) | tail -n 2
 
 # Nobody to sign the package: one line that says what to set, and no build.
-out=$(cd "$work/src2" && env -u DEBFULLNAME -u DEBEMAIL HOME="$work" GIT_CONFIG_NOSYSTEM=1 \
+out=$(cd "$work/src2" && env -u DEBFULLNAME -u DEBEMAIL -u MAKEFLAGS -u MFLAGS -u MAKELEVEL HOME="$work" GIT_CONFIG_NOSYSTEM=1 \
     make package 2>&1) && { echo "make package went on with no maintainer"; exit 1; }
 echo "with no maintainer: $out"
 [ "$(echo "$out" | wc -l)" -eq 1 ] && echo "$out" | grep -q DEBFULLNAME
