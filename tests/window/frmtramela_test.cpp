@@ -4,7 +4,6 @@
 #include "support/scripted_source.h"
 #include "support/sheet_check.h"
 #include "support/shown_form.h"
-#include "window/description.h"
 #include "window/frmtramela.h"
 #include "window/text_area_target.h"
 
@@ -21,15 +20,16 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 
 using namespace tramela;
-using namespace tramela::window;
 using test::qs;
 using test::sheetIn;
 using test::ShownForm;
+using tramela::window::TextAreaTarget;
 
 namespace {
 
@@ -53,9 +53,44 @@ bool hasColour(const QImage &image, const QRect &area, QColor wanted)
     return false;
 }
 
-QColor rgb(Rgb c)
+// The window as designed, written out from its design table: the window
+// is built from a table of its own, and a wrong entry there must not pass.
+struct Designed
 {
-    return QColor(c.red, c.green, c.blue);
+    const char *name;
+    const char *kind;
+    const char *caption;
+    int left, top, width, height; // twips, 15 to a pixel at 96 dpi
+    int tabIndex;                 // -1: takes no focus
+};
+
+// clang-format off
+const Designed designed[] = {
+//   name       kind              caption               left   top  width height tab
+    {"Label1",  "QLabel",         "TRAMELA OPERAZIONI",  240,  120, 4455,  375,  -1},
+    {"txt",     "QPlainTextEdit", "",                   1560,  720, 1815, 2535,   9},
+    {"cmd30",   "QPushButton",    "Entro il 30",         240,  840, 1095,  495,   0},
+    {"cmd40",   "QPushButton",    "Entro il 40",         240, 1440, 1095,  495,   1},
+    {"cmd50",   "QPushButton",    "Entro il 50",         240, 2040, 1095,  495,   2},
+    {"cmd60",   "QPushButton",    "Entro il 60",         240, 2640, 1095,  495,   3},
+    {"cmd70",   "QPushButton",    "Entro il 70",        3600,  840, 1095,  495,   4},
+    {"cmd80",   "QPushButton",    "Entro l'80",         3600, 1440, 1095,  495,   5},
+    {"cmd90",   "QPushButton",    "Entro il 90",        3600, 2040, 1095,  495,   6},
+    {"cmd100",  "QPushButton",    "Entro il 100",       3600, 2640, 1095,  495,   7},
+    {"cmdesci", "QPushButton",    "&Esci",              1560, 3480, 1815,  495,   8},
+    {"Image1",  "QLabel",         "",                    120, 3960, 1230,  165,  -1},
+};
+// clang-format on
+
+const QColor windowColour(255, 192, 255);
+const QColor labelTextColour(0, 0, 192);
+const QColor textAreaColour(192, 255, 255);
+const QColor textAreaTextColour(0, 0, 192);
+const QColor buttonFaceColour(255, 255, 128);
+
+QRect pixelsOf(const Designed &d)
+{
+    return {d.left / 15, d.top / 15, d.width / 15, d.height / 15};
 }
 
 } // namespace
@@ -66,6 +101,8 @@ class FormTest : public QObject
 
 private slots:
     void controlsAreWhereTheTablePutsThem();
+    void fontsAreTheDesignedOnes_data();
+    void fontsAreTheDesignedOnes();
     void startsEmptyWithFocusOnCmd30();
     void loadCentresAndSeedsOnce();
     void limitButtonGivesItsSheet_data();
@@ -88,21 +125,24 @@ void FormTest::controlsAreWhereTheTablePutsThem()
     frmtramela form(random);
     QCOMPARE(form.objectName(), QStringLiteral("frmtramela"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Tramela 30 - 100"));
-    QCOMPARE(form.size(), QSize(329, 281));
+    QCOMPARE(form.size(), QSize(4935 / 15, 4215 / 15));
     QVERIFY(!form.windowIcon().isNull());
-    for (const Control &c : controls) {
-        const auto *widget = form.findChild<QWidget *>(qs(c.name));
-        QVERIFY2(widget, c.name.data());
-        QCOMPARE(widget->geometry(), QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15));
+    for (const Designed &d : designed) {
+        const auto *widget = form.findChild<QWidget *>(QString::fromLatin1(d.name));
+        QVERIFY2(widget, d.name);
+        QVERIFY2(widget->inherits(d.kind), d.name);
+        QCOMPARE(widget->geometry(), pixelsOf(d));
+        QCOMPARE(widget->focusPolicy() == Qt::NoFocus, d.tabIndex < 0);
         // What a screen reader is told.
         QAccessibleInterface *const spoken = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
-        QVERIFY2(spoken && !spoken->text(QAccessible::Name).isEmpty(), c.name.data());
-        if (c.kind == Kind::Button)
+        QVERIFY2(spoken && !spoken->text(QAccessible::Name).isEmpty(), d.name);
+        if (const auto *label = qobject_cast<const QLabel *>(widget); label && *d.caption != 0)
+            QCOMPARE(label->text(), QString::fromUtf8(d.caption));
+        if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
             QCOMPARE(spoken->role(), QAccessible::Button);
-        if (c.kind == Kind::Button) {
-            const auto *button = static_cast<const QPushButton *>(widget);
-            QCOMPARE(button->text(), qs(c.caption));
-            QCOMPARE(spoken->text(QAccessible::Name), qs(c.caption).remove(QLatin1Char('&')));
+            QCOMPARE(button->text(), QString::fromUtf8(d.caption));
+            QCOMPARE(spoken->text(QAccessible::Name), QString::fromUtf8(d.caption).remove(QLatin1Char('&')));
+            QVERIFY(!button->isDefault() && !button->autoDefault());
             // Every caption fits inside the button's bevel, with the font
             // this machine has.
             QStyleOptionButton option;
@@ -110,9 +150,11 @@ void FormTest::controlsAreWhereTheTablePutsThem()
             option.text = button->text();
             const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-            QVERIFY2(
-                caption.width() <= inside.width() && caption.height() <= inside.height(),
-                qPrintable(QStringLiteral("%1: %2 in %3").arg(qs(c.name)).arg(caption.width()).arg(inside.width())));
+            QVERIFY2(caption.width() <= inside.width() && caption.height() <= inside.height(),
+                     qPrintable(QStringLiteral("%1: %2 in %3")
+                                    .arg(QString::fromLatin1(d.name))
+                                    .arg(caption.width())
+                                    .arg(inside.width())));
         }
     }
     QAccessibleInterface *const area =
@@ -120,6 +162,36 @@ void FormTest::controlsAreWhereTheTablePutsThem()
     QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Esercizi"));
     QCOMPARE(area->role(), QAccessible::EditableText);
     QCOMPARE(QAccessible::queryAccessibleInterface(&form)->text(QAccessible::Name), QStringLiteral("Tramela 30 - 100"));
+}
+
+void FormTest::fontsAreTheDesignedOnes_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("Label1") << QStringLiteral("Label1") << QStringLiteral("Comic Sans MS") << 14.25 << true;
+    QTest::newRow("txt") << QStringLiteral("txt") << QStringLiteral("MS Sans Serif") << 9.75 << false;
+    for (const char *button : {"cmd30", "cmd40", "cmd50", "cmd60", "cmd70", "cmd80", "cmd90", "cmd100", "cmdesci"})
+        QTest::newRow(button) << QString::fromLatin1(button) << QStringLiteral("MS Sans Serif") << 9.75 << false;
+}
+
+void FormTest::fontsAreTheDesignedOnes()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+    QFETCH(bool, italic);
+    DefaultRandomSource random(1);
+    frmtramela form(random);
+    const QFont font = form.findChild<QWidget *>(control)->font();
+    // The designed face comes first; what stands in for it where it is
+    // missing may follow.
+    QVERIFY(!font.families().isEmpty());
+    QCOMPARE(font.families().first(), family);
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.italic(), italic);
+    QCOMPARE(font.weight(), QFont::Normal);
 }
 
 void FormTest::startsEmptyWithFocusOnCmd30()
@@ -152,10 +224,8 @@ void FormTest::limitButtonGivesItsSheet_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("limit");
-    for (const Control &c : controls) {
-        if (c.limit != 0)
-            QTest::newRow(c.name.data()) << qs(c.name) << int{c.limit};
-    }
+    for (const int limit : {30, 40, 50, 60, 70, 80, 90, 100})
+        QTest::addRow("cmd%d", limit) << QStringLiteral("cmd%1").arg(limit) << limit;
 }
 
 void FormTest::limitButtonGivesItsSheet()
@@ -203,10 +273,16 @@ void FormTest::tabWalksTheOrderAndLeavesTxt()
 {
     DefaultRandomSource random(1);
     ShownForm shown(random);
-    const QStringList order{QStringLiteral("cmd40"),  QStringLiteral("cmd50"),   QStringLiteral("cmd60"),
-                            QStringLiteral("cmd70"),  QStringLiteral("cmd80"),   QStringLiteral("cmd90"),
-                            QStringLiteral("cmd100"), QStringLiteral("cmdesci"), QStringLiteral("txt"),
-                            QStringLiteral("cmd30")};
+    // From cmd30, Tab walks the design's tab order and comes back round.
+    std::vector<const Designed *> stops;
+    for (const Designed &d : designed) {
+        if (d.tabIndex >= 0)
+            stops.push_back(&d);
+    }
+    std::sort(stops.begin(), stops.end(), [](auto *a, auto *b) { return a->tabIndex < b->tabIndex; });
+    QStringList order;
+    for (std::size_t i = 1; i <= stops.size(); ++i)
+        order << QString::fromLatin1(stops[i % stops.size()]->name);
     for (const QString &next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
@@ -272,26 +348,24 @@ void FormTest::coloursAreExact()
         return image.pixelColor((QPointF(w->mapTo(&shown.form, p)) * dpr).toPoint());
     };
 
-    QCOMPARE(image.pixelColor(1, 1), rgb(formBackground));
-    for (const Control &c : controls) {
-        if (c.kind != Kind::Button)
-            continue;
+    QCOMPARE(image.pixelColor(1, 1), windowColour);
+    for (const QPushButton *button : shown.form.findChildren<QPushButton *>()) {
         // Inside the bevel, in a corner where no caption is drawn.
-        const auto *button = shown.child<QWidget>(c.name);
-        QCOMPARE(at(button, QPoint(4, 4)), rgb(buttonFace));
-        QCOMPARE(at(button, QPoint(button->width() - 5, button->height() - 5)), rgb(buttonFace));
+        QCOMPARE(at(button, QPoint(4, 4)), buttonFaceColour);
+        QCOMPARE(at(button, QPoint(button->width() - 5, button->height() - 5)), buttonFaceColour);
     }
+    QCOMPARE(shown.form.findChildren<QPushButton *>().size(), 9);
 
     const auto *txt = shown.child<QPlainTextEdit>("txt");
     const QWidget *viewport = txt->viewport();
-    QCOMPARE(at(viewport, QPoint(viewport->width() - 2, 1)), rgb(textAreaBackground));
+    QCOMPARE(at(viewport, QPoint(viewport->width() - 2, 1)), textAreaColour);
     const QRect textArea(viewport->mapTo(&shown.form, QPoint(0, 0)) * int(dpr), viewport->size() * dpr);
-    QVERIFY(hasColour(image, textArea, rgb(textAreaText)));
+    QVERIFY(hasColour(image, textArea, textAreaTextColour));
 
     const auto *label = shown.child<QLabel>("Label1");
     const QRect labelArea(label->geometry().topLeft() * int(dpr), label->size() * dpr);
-    QCOMPARE(at(label, QPoint(1, 1)), rgb(formBackground)); // transparent
-    QVERIFY(hasColour(image, labelArea, rgb(labelText)));
+    QCOMPARE(at(label, QPoint(1, 1)), windowColour); // transparent
+    QVERIFY(hasColour(image, labelArea, labelTextColour));
 }
 
 void FormTest::controlsFollowNoResize()
@@ -301,7 +375,7 @@ void FormTest::controlsFollowNoResize()
     const QRect before = shown.child<QWidget>("cmd100")->geometry();
     shown.form.resize(600, 500);
     QCOMPARE(shown.child<QWidget>("cmd100")->geometry(), before);
-    QCOMPARE(shown.child<QWidget>("txt")->geometry(), QRect(104, 48, 121, 169));
+    QCOMPARE(shown.child<QWidget>("txt")->geometry(), pixelsOf(designed[1]));
 }
 
 void FormTest::clientAreaScalesWithTheScreen()
