@@ -74,19 +74,42 @@ void BM_Click(benchmark::State &state)
     }
 }
 
+// 2 MB of pasted text, in lines.
+QString pasted()
+{
+    QString text;
+    for (int i = 0; text.size() < 2 * 1024 * 1024; ++i)
+        text += QStringLiteral("Perché è già così? 7 × 8 = 56 %1\n").arg(i);
+    return text;
+}
+
 // The same click with 2 MB of pasted text in the area.
 void BM_ClickAfterPaste(benchmark::State &state)
 {
     Fixture &f = fixture();
     auto *const button = f.form.findChild<QPushButton *>(QStringLiteral("cmd%1").arg(state.range(0)));
-    QString pasted;
-    for (int i = 0; pasted.size() < 2 * 1024 * 1024; ++i)
-        pasted += QStringLiteral("Perché è già così? 7 × 8 = 56 %1\n").arg(i);
+    const QString text = pasted();
     for (auto _ : state) {
         state.PauseTiming();
-        f.txt->setPlainText(pasted);
+        f.txt->setPlainText(text);
         state.ResumeTiming();
         button->click();
+        layOut(f.txt);
+    }
+}
+
+// Its floor: the toolkit's own replacement of the same 2 MB with a
+// finished sheet, which empties the document the same way.
+void BM_FloorAfterPaste(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QString text = pasted();
+    const QString sheet = finishedSheet(static_cast<std::int16_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.txt->setPlainText(text);
+        state.ResumeTiming();
+        f.txt->setPlainText(sheet);
         layOut(f.txt);
     }
 }
@@ -157,6 +180,7 @@ void BM_Floor(benchmark::State &state)
 BENCHMARK(BM_Click)->Arg(30)->Arg(100);
 // Filling the area takes far longer than the click: a fixed count keeps the run short.
 BENCHMARK(BM_ClickAfterPaste)->Arg(100)->Iterations(30);
+BENCHMARK(BM_FloorAfterPaste)->Arg(100)->Iterations(30);
 BENCHMARK(BM_Floor)->Arg(30)->Arg(100);
 BENCHMARK(BM_LongLineShown)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShortLinesShown)->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -175,10 +199,8 @@ int main(int argc, char **argv)
         {
             {"click to sheet / one replacement at limit 30", "BM_Click/30", "BM_Floor/30", 1.5},
             {"click to sheet / one replacement at limit 100", "BM_Click/100", "BM_Floor/100", 1.5},
-            // Emptying 2 MB is work of its own; ten plain clicks stay far below
-            // the tenth of a second a person notices as a delay.
-            {"click with 2 MB pasted in the area / plain click at limit 100", "BM_ClickAfterPaste/100/iterations:30",
-             "BM_Click/100", 10.0},
+            {"click with 2 MB pasted in the area / the toolkit replacing the same 2 MB with a sheet",
+             "BM_ClickAfterPaste/100/iterations:30", "BM_FloorAfterPaste/100/iterations:30", 1.5},
             {"a 1 MB line shown / 1 MB in short lines shown", "BM_LongLineShown/iterations:5",
              "BM_ShortLinesShown/iterations:5", 2.0},
             {"click after a 1 MB line / plain click at limit 100", "BM_ClickAfterLongLine/iterations:5", "BM_Click/100",

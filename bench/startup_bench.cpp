@@ -76,34 +76,47 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: startup_bench PROGRAM BARE [RUNS]\n");
         return 2;
     }
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 41;
     Display *const display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "startup_bench: no X server\n");
         return 1;
     }
-    // One launch each to warm the caches, then the two in turn.
+    // One launch each to warm the caches, then the two in pairs, each pair
+    // in the other order from the last. A pair shares the machine's mood
+    // of the moment, so the figure is the median of the pairs' ratios.
     launch(display, argv[1]);
     launch(display, argv[2]);
-    std::vector<double> programTime, bareTime, programMemory, bareMemory;
+    std::vector<double> programTime, bareTime, programMemory, bareMemory, timeRatio, memoryRatio;
     for (int i = 0; i < runs; ++i) {
-        const Launch p = launch(display, argv[1]);
-        const Launch b = launch(display, argv[2]);
+        Launch p{};
+        Launch b{};
+        if (i % 2 == 0) {
+            p = launch(display, argv[1]);
+            b = launch(display, argv[2]);
+        } else {
+            b = launch(display, argv[2]);
+            p = launch(display, argv[1]);
+        }
         programTime.push_back(p.milliseconds);
         bareTime.push_back(b.milliseconds);
         programMemory.push_back(static_cast<double>(p.residentKiB));
         bareMemory.push_back(static_cast<double>(b.residentKiB));
+        timeRatio.push_back(p.milliseconds / b.milliseconds);
+        memoryRatio.push_back(static_cast<double>(p.residentKiB) / static_cast<double>(b.residentKiB));
     }
     XCloseDisplay(display);
 
-    const double t = median(programTime) / median(bareTime);
-    const double m = median(programMemory) / median(bareMemory);
+    const double t = median(timeRatio);
+    const double m = median(memoryRatio);
     std::printf("start-up, median of %d runs each: tramela %.1f ms, %.0f KiB; bare window %.1f ms, %.0f KiB\n", runs,
                 median(programTime), median(programMemory), median(bareTime), median(bareMemory));
     std::printf("cores: %u\n", std::thread::hardware_concurrency());
-    std::printf("start-up: time to mapped window / bare window: %.2f (goal: at most 1.10) %s\n", t,
-                t <= 1.10 ? "met" : "NOT MET");
-    std::printf("start-up: resident memory / bare window: %.2f (goal: at most 1.10) %s\n", m,
-                m <= 1.10 ? "met" : "NOT MET");
+    constexpr double timeGoal = 1.05;
+    constexpr double memoryGoal = 1.10;
+    std::printf("start-up: time to mapped window / bare window: %.2f (goal: at most %.2f) %s\n", t, timeGoal,
+                t <= timeGoal ? "met" : "NOT MET");
+    std::printf("start-up: resident memory / bare window: %.2f (goal: at most %.2f) %s\n", m, memoryGoal,
+                m <= memoryGoal ? "met" : "NOT MET");
     return 0;
 }

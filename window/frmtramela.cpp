@@ -8,6 +8,7 @@
 #include "window/text_area.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,11 +56,24 @@ T *build(QWidget *parent, std::string_view name)
     return widget;
 }
 
-// Where the designed faces are missing: the nearest faces Debian ships.
+// The designed face where this machine has it, else the nearest that
+// Debian ships. Only a face that is there is named: asked for a missing
+// one, the toolkit searches the system's fallbacks for it, which was the
+// largest part of start-up beyond what a bare window costs.
+QStringList installedOf(const QStringList &faces)
+{
+    const QStringList families = QFontDatabase::families();
+    for (const QString &face : faces) {
+        if (families.contains(face, Qt::CaseInsensitive))
+            return {face};
+    }
+    return faces;
+}
+
 QFont bodyFace()
 {
     QFont font;
-    font.setFamilies({text(bodyFont), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setFamilies(installedOf({text(bodyFont), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(bodyPoints);
     font.setWeight(QFont::Normal);
@@ -69,7 +83,7 @@ QFont bodyFace()
 QFont titleFace()
 {
     QFont font;
-    font.setFamilies({text(titleFont), QStringLiteral("Comic Neue")});
+    font.setFamilies(installedOf({text(titleFont), QStringLiteral("Comic Neue")}));
     font.setStyleHint(QFont::Fantasy);
     font.setPointSizeF(titlePoints);
     font.setItalic(true);

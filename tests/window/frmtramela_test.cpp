@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -185,10 +187,15 @@ void FormTest::fontsAreTheDesignedOnes()
     DefaultRandomSource random(1);
     frmtramela form(random);
     const QFont font = form.findChild<QWidget *>(control)->font();
-    // The designed face comes first; what stands in for it where it is
-    // missing may follow.
+    // The designed face where this machine has it; where it does not, a
+    // face that it has stands in.
     QVERIFY(!font.families().isEmpty());
-    QCOMPARE(font.families().first(), family);
+    if (QFontDatabase::hasFamily(family)) {
+        QCOMPARE(font.families().first(), family);
+    } else {
+        QVERIFY2(QFontDatabase::hasFamily(font.families().first()), qPrintable(font.families().first()));
+        QCOMPARE(QFontInfo(font).family(), font.families().first());
+    }
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(font.italic(), italic);
     QCOMPARE(font.weight(), QFont::Normal);
