@@ -3,8 +3,10 @@
 
 #include "version.h"
 #include "window/frmtramela.h"
+#include "window/italian.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,21 +14,67 @@
 
 namespace {
 
+// What the toolkit said while it looked for a screen.
+struct Startup
+{
+    QString missingPlugin; // asked for, and not installed
+    bool noDisplay = false;
+};
+Startup startup;
+
+[[noreturn]] void fail(const QByteArray &line)
+{
+    std::fputs("tramela: ", stderr);
+    std::fputs(line.constData(), stderr);
+    std::fputs("\n", stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 // Until the toolkit has a screen, its complaints about the display are ours
-// to tell, in one line a user can read; with no display at all it would
-// otherwise abort, with a core dump.
+// to tell, in a line a user can read, with what to do about it; left to
+// itself it would abort, with a core dump.
 void startupMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        std::fputs("tramela: nessuno schermo disponibile; avviare il programma da una "
-                   "sessione grafica.\n",
-                   stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
+        if (!startup.missingPlugin.isEmpty()) {
+            const QString plugin = startup.missingPlugin;
+            if (plugin.startsWith(QLatin1String("wayland")))
+                fail(QStringLiteral("manca il modulo \"%1\" della grafica di Qt; installare il pacchetto "
+                                    "qt6-wayland, o togliere QT_QPA_PLATFORM.")
+                         .arg(plugin)
+                         .toUtf8());
+            fail(QStringLiteral("la grafica \"%1\" chiesta da QT_QPA_PLATFORM non esiste; togliere "
+                                "QT_QPA_PLATFORM, o darle un valore come xcb o wayland.")
+                     .arg(plugin)
+                     .toUtf8());
+        }
+        fail("nessuno schermo disponibile; avviare il programma da una sessione grafica.");
     }
-    const bool aboutDisplay = context.category != nullptr && std::strncmp(context.category, "qt.qpa", 6) == 0;
-    if (!aboutDisplay)
+    const bool aboutDisplay = (context.category != nullptr && std::strncmp(context.category, "qt.qpa", 6) == 0)
+                              || message.startsWith(QLatin1String("Failed to create wl_display"));
+    if (!aboutDisplay) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
+        return;
+    }
+    static const QRegularExpression notFound(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
+    if (const auto match = notFound.match(message); match.hasMatch())
+        startup.missingPlugin = match.captured(1);
+    else
+        startup.noDisplay = true;
+}
+
+// Where the session has an X server (GNOME and KDE on Wayland offer one
+// through Xwayland), X11, where the window can centre itself; where there
+// is only Wayland, Wayland. The user's own choice wins.
+void choosePlatform()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "wayland");
 }
 
 } // namespace
@@ -37,9 +85,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(TRAMELA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(TRAMELA_APP_ID));
 
+    choosePlatform();
     const QtMessageHandler usual = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(usual);
+    tramela::window::speakItalian(app);
 
     frmtramela form;
     QApplication::setWindowIcon(form.windowIcon());

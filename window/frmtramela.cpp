@@ -7,6 +7,7 @@
 #include "window/description.h"
 #include "window/text_area.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
@@ -98,6 +99,15 @@ void setColour(QWidget *widget, QPalette::ColorRole role, Rgb c)
     widget->setPalette(palette);
 }
 
+// A screen reader meets the form as an application's main window, a frame
+// named by its title; a plain top-level widget would be a mere client area.
+QAccessibleInterface *formAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("frmtramela") && object != nullptr && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
@@ -119,7 +129,10 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
     , cmdesci(build<QPushButton>(this, "cmdesci"))
     , Image1(build<QLabel>(this, "Image1"))
     , m_txt(txt)
+    , m_frame(this, [this](QMargins margins) { frameKnown(margins); })
 {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(formAccessible), true);
+    Q_UNUSED(accessibleAsWindow)
     setObjectName(text(formName));
     setWindowTitle(text(formCaption));
     setAccessibleName(text(formCaption));
@@ -225,35 +238,42 @@ void frmtramela::showEvent(QShowEvent *event)
 {
     if (!m_loaded) {
         m_loaded = true;
-        // The window manager's frame is known only once the window is on
-        // screen: watch for it there.
         windowHandle()->installEventFilter(this);
         load();
+        // Before the window is mapped: the frame it will have.
+        m_frame.request();
     }
     QWidget::showEvent(event);
 }
 
 bool frmtramela::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == windowHandle() && (event->type() == QEvent::Expose || event->type() == QEvent::Move)
-        && frameGeometry().size() != m_centredFrame) {
-        centre();
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        m_exposed = true;
+        m_placed = m_frameKnown;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void frmtramela::load()
 {
-    centre();
+    centre(frameGeometry().size());
     m_random.seedFromClock();
 }
 
-void frmtramela::centre()
+void frmtramela::frameKnown(QMargins margins)
 {
-    // The whole screen, task bars included, and the outer frame.
+    if (m_placed)
+        return;
+    m_frameKnown = true;
+    m_placed = m_exposed;
+    centre(size().grownBy(margins));
+}
+
+void frmtramela::centre(QSize frame)
+{
+    // The whole screen, task bars included.
     const QRect screenArea = screen()->geometry();
-    const QSize frame = frameGeometry().size();
-    m_centredFrame = frame;
     move(screenArea.x() + (screenArea.width() - frame.width()) / 2,
          screenArea.y() + (screenArea.height() - frame.height()) / 2);
 }

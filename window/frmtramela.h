@@ -4,6 +4,7 @@
 #pragma once
 
 #include "exercises/random_source.h"
+#include "window/frame_extents.h"
 #include "window/text_area_target.h"
 
 #include <QWidget>
@@ -32,7 +33,9 @@ protected:
 
 private:
     void load();
-    void centre();
+    // Puts the outer frame, of the given size, in the middle of the screen.
+    void centre(QSize frame);
+    void frameKnown(QMargins margins);
 
     tramela::RandomSource &m_random;
     QStyle *const m_style;
@@ -52,7 +55,11 @@ private:
 
     tramela::window::TextAreaTarget m_txt;
     bool m_loaded = false;
-    // The frame size the window was last centred for; a window manager
-    // makes the frame known only after the window is shown.
-    QSize m_centredFrame;
+    // A window manager makes its frame known around the time the window is
+    // first shown, in whatever order with its first Expose; the window is
+    // placed once both have come, and stays where it is after that.
+    tramela::window::FrameExtents m_frame;
+    bool m_frameKnown = false;
+    bool m_exposed = false;
+    bool m_placed = false;
 };

@@ -163,7 +163,11 @@ void FormTest::controlsAreWhereTheTablePutsThem()
         QAccessible::queryAccessibleInterface(form.findChild<QPlainTextEdit *>(QStringLiteral("txt")));
     QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Esercizi"));
     QCOMPARE(area->role(), QAccessible::EditableText);
-    QCOMPARE(QAccessible::queryAccessibleInterface(&form)->text(QAccessible::Name), QStringLiteral("Tramela 30 - 100"));
+    // The form is a window to a screen reader, named by its title.
+    QAccessibleInterface *const window = QAccessible::queryAccessibleInterface(&form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tramela 30 - 100"));
+    QCOMPARE(window->childCount(), 12);
 }
 
 void FormTest::fontsAreTheDesignedOnes_data()

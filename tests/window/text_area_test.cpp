@@ -5,6 +5,7 @@
 // a line of a megabyte, and where the caret stands after a sheet.
 #include "support/sheet_check.h"
 #include "support/shown_form.h"
+#include "window/italian.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -45,12 +46,14 @@ class TextAreaTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void pasteOfNoTextLeavesTheArea_data();
     void pasteOfNoTextLeavesTheArea();
     void pasteOfTextInsertsIt();
     void contextMenuCannotPasteNothing();
+    void contextMenuSpeaksItalian();
     void dropOfNoTextLeavesTheArea_data();
     void dropOfNoTextLeavesTheArea();
     void caretStandsAfterTheFirstExercise();
@@ -61,6 +64,12 @@ private:
     std::unique_ptr<ShownForm> m_shown;
     QPlainTextEdit *m_txt = nullptr;
 };
+
+void TextAreaTest::initTestCase()
+{
+    // As the program does, whatever the system's language (LANG=C here).
+    QVERIFY(window::speakItalian(*QCoreApplication::instance()));
+}
 
 void TextAreaTest::init()
 {
@@ -133,6 +142,18 @@ void TextAreaTest::contextMenuCannotPasteNothing()
     QVERIFY(!paste->isEnabled());
     paste->trigger();
     QCOMPARE(m_txt->toPlainText(), before);
+}
+
+void TextAreaTest::contextMenuSpeaksItalian()
+{
+    const std::unique_ptr<QMenu> menu(m_txt->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    }
+    for (const char *italian : {"Annulla", "Rifai", "Taglia", "Copia", "Incolla", "Elimina", "Seleziona tutto"})
+        QVERIFY2(texts.contains(QString::fromUtf8(italian)), qPrintable(texts.join(QLatin1String(", "))));
 }
 
 void TextAreaTest::dropOfNoTextLeavesTheArea_data()
