@@ -12,28 +12,42 @@ PREFIX ?= /usr/local
 SANITIZE_BUILD := build-sanitize
 SUPPRESSIONS := $(CURDIR)/tests/sanitize
 
-.PHONY: all deps configure run test lint bench install package sanitize clean
+# What building and running need; what only the tests and tools need.
+RUN_DEPS := deps/debian-packages.txt
+TEST_DEPS := $(RUN_DEPS) deps/debian-test-packages.txt
+
+.PHONY: all deps test-deps configure configure-tests build-tests run test lint bench install package sanitize clean
 
 all: configure
 	cmake --build $(BUILD) --parallel $(JOBS)
 
 deps:
-	@tools/install-deps.sh
+	@tools/install-deps.sh $(RUN_DEPS)
+
+test-deps:
+	@tools/install-deps.sh $(TEST_DEPS)
 
 configure: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
+# With everything the tests need there, and a stop if anything is not.
+configure-tests: test-deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTRAMELA_REQUIRE_TESTS=ON >/dev/null
+
+build-tests: configure-tests
+	cmake --build $(BUILD) --parallel $(JOBS)
+
 run: all
 	./$(BUILD)/tramela
 
-test: all
+test: build-tests
 	ctest --test-dir $(BUILD) --output-on-failure --parallel $(JOBS)
 
 # clang-format and clang-tidy, as .clang-format and .clang-tidy say.
-lint: all
+lint: build-tests
 	@tools/lint.sh $(BUILD)
 
-bench: configure
+bench: configure-tests
 	cmake --build $(BUILD) --parallel $(JOBS) --target bench
 
 install: all
@@ -46,13 +60,13 @@ MAINTAINER = $(shell tools/maintainer.sh 2>/dev/null)
 
 package:
 	$(if $(MAINTAINER),,$(error $(shell tools/maintainer.sh 2>&1)))
-	@$(MAKE) --no-print-directory all
+	@$(MAKE) --no-print-directory test-deps all
 	cd $(BUILD) && TRAMELA_MAINTAINER="$(MAINTAINER)" SOURCE_DATE_EPOCH="$$($(CURDIR)/tools/source-date.sh)" cpack -G DEB
 
 # Every test, built with the address, undefined-behaviour and leak
 # sanitizers; any report fails the run.
-sanitize: deps
-	@cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) -DTRAMELA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+sanitize: test-deps
+	@cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) -DTRAMELA_REQUIRE_TESTS=ON -DTRAMELA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1 \
 	LSAN_OPTIONS=suppressions=$(SUPPRESSIONS)/lsan.supp:print_suppressions=0 \

@@ -1,13 +1,11 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The tramela developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs whatever is missing from deps/debian-packages.txt.
-# Quiet and quick when everything is already there.
+# Installs whatever is missing from the given lists of Debian packages
+# (deps/*.txt). Quiet and quick when everything is already there.
+# usage: tools/install-deps.sh LIST...
 set -eu
-here=$(cd "$(dirname "$0")/.." && pwd)
-list="$here/deps/debian-packages.txt"
-
-wanted=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$list")
+wanted=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$@")
 missing=""
 for pkg in $wanted; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)

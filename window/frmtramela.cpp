@@ -257,7 +257,7 @@ bool frmtramela::eventFilter(QObject *watched, QEvent *event)
 
 void frmtramela::load()
 {
-    centre(frameGeometry().size());
+    centre({});
     m_random.seedFromClock();
 }
 
@@ -267,13 +267,17 @@ void frmtramela::frameKnown(QMargins margins)
         return;
     m_frameKnown = true;
     m_placed = m_exposed;
-    centre(size().grownBy(margins));
+    centre(margins);
 }
 
-void frmtramela::centre(QSize frame)
+void frmtramela::centre(QMargins frame)
 {
-    // The whole screen, task bars included.
+    // The outer frame in the middle of the whole screen, task bars
+    // included. The window itself is placed, inside the frame: where the
+    // frame goes for a given position is each window manager's own reading.
     const QRect screenArea = screen()->geometry();
-    move(screenArea.x() + (screenArea.width() - frame.width()) / 2,
-         screenArea.y() + (screenArea.height() - frame.height()) / 2);
+    const QSize outer = size().grownBy(frame);
+    const QPoint frameAt(screenArea.x() + (screenArea.width() - outer.width()) / 2,
+                         screenArea.y() + (screenArea.height() - outer.height()) / 2);
+    setGeometry(QRect(frameAt + QPoint(frame.left(), frame.top()), size()));
 }

@@ -33,8 +33,9 @@ protected:
 
 private:
     void load();
-    // Puts the outer frame, of the given size, in the middle of the screen.
-    void centre(QSize frame);
+    // Puts the outer frame, the window with the given margins around it, in
+    // the middle of the screen.
+    void centre(QMargins frame);
     void frameKnown(QMargins margins);
 
     tramela::RandomSource &m_random;

@@ -51,7 +51,9 @@ fields=$(dpkg-deb -f "$deb" Package Version Maintainer Depends Recommends)
 echo "$fields"
 echo "$fields" | grep -q '^Maintainer: Test Builder <builder@example.org>$' || { echo "Maintainer is not the builder"; exit 1; }
 echo "$fields" | grep -q '^Depends:.*libqt6widgets6' || { echo "Depends lacks the toolkit"; exit 1; }
-echo "$fields" | grep -q '^Recommends:.*fonts-comic-neue' || { echo "fonts-comic-neue not recommended"; exit 1; }
+for recommended in fonts-comic-neue qt6-translations-l10n qt6-wayland; do
+    echo "$fields" | grep -q "^Recommends:.*$recommended" || { echo "$recommended not recommended"; exit 1; }
+done
 # The long description, as apt shows it: lines of at most 80 columns, and
 # no CMake list separators in it.
 description=$(dpkg-deb -f "$deb" Description)
