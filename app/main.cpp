@@ -52,7 +52,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
         fail("nessuno schermo disponibile; avviare il programma da una sessione grafica.");
     }
     const bool aboutDisplay = (context.category != nullptr && std::strncmp(context.category, "qt.qpa", 6) == 0)
-                              || message.startsWith(QLatin1String("Failed to create wl_display"));
+        || message.startsWith(QLatin1String("Failed to create wl_display"));
     if (!aboutDisplay) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
         return;

@@ -27,3 +27,22 @@ expect_exit_0() {
     echo "exit status after $1: $status"
     [ "$status" -eq 0 ]
 }
+
+# frame_of WINDOW: sets frame_x, frame_y, frame_w, frame_h, the outer frame
+# (the window and the window manager's extents around it), and screen_w,
+# screen_h.
+frame_of() {
+    screen_w=$(xwininfo -root | awk '/Width:/ {print $NF}')
+    screen_h=$(xwininfo -root | awk '/Height:/ {print $NF}')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | sed 's/,//g')
+    # shellcheck disable=SC2086
+    set -- $extents 0 0 0 0
+    left=$1 right=$2 top=$3 bottom=$4
+    info=$(xwininfo -id "$window")
+    x=$(echo "$info" | awk '/Absolute upper-left X/ {print $NF}')
+    y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $NF}')
+    w=$(echo "$info" | awk '/Width:/ {print $NF}')
+    h=$(echo "$info" | awk '/Height:/ {print $NF}')
+    frame_x=$((x - left)) frame_y=$((y - top))
+    frame_w=$((w + left + right)) frame_h=$((h + top + bottom))
+}

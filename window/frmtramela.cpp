@@ -138,6 +138,10 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
     setAccessibleName(text(formCaption));
     setWindowIcon(QIcon(QPixmap(tramela_icon_xpm)));
     setFixedSize(pixels(formWidth), pixels(formHeight));
+    // A window of one size offers no maximise button, in the toolkit's own
+    // title bar (Wayland) or the window manager's.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
     setColour(this, QPalette::Window, formBackground);
     setAutoFillBackground(true);
 

@@ -1,0 +1,50 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program on a desktop (tools/with-desktop.sh), through X11: its
+# outer frame opens centred on the whole screen; moved by the user, it stays
+# where it was put when it goes fullscreen and back; and a way out ends it
+# with status 0: the frame's close button (WAY=frame) or Esci (WAY=esci).
+# usage: centred.sh PROGRAM WAY
+set -eu
+. "$(dirname "$0")/../../tools/program.sh"
+program=$1
+way=$2
+
+start_program "$program"
+# Settled once the frame has stopped changing.
+last="" i=0
+while :; do
+    frame_of "$window"
+    now="$frame_w $frame_h $frame_x $frame_y"
+    [ "$now" = "$last" ] && break
+    last=$now i=$((i + 1))
+    [ $i -le 40 ] || break
+    sleep 0.25
+done
+echo "frame ${frame_w}x${frame_h} at ${frame_x},${frame_y} on a ${screen_w}x${screen_h} screen (extents $left $right $top $bottom)"
+# Twice the gap on each side differ by at most one pixel (halves are not rounded).
+dx=$((2 * frame_x + frame_w - screen_w)) dy=$((2 * frame_y + frame_h - screen_h))
+[ ${dx#-} -le 1 ] && [ ${dy#-} -le 1 ] || { echo "the frame is not centred"; exit 1; }
+
+# Where the user puts it, it stays, fullscreen and back.
+if command -v wmctrl >/dev/null && wmctrl -m >/dev/null 2>&1; then
+    wmctrl -i -r "$window" -e "0,100,100,-1,-1"
+    sleep 0.5
+    frame_of "$window"
+    moved="$frame_x,$frame_y"
+    wmctrl -i -r "$window" -b add,fullscreen
+    sleep 0.5
+    wmctrl -i -r "$window" -b remove,fullscreen
+    sleep 0.5
+    frame_of "$window"
+    echo "moved to $moved; after fullscreen and back at $frame_x,$frame_y"
+    [ "$frame_x,$frame_y" = "$moved" ] || { echo "fullscreen and back moved the window"; exit 1; }
+fi
+
+case $way in
+frame) # the close button sits at the right end of the title bar
+    xdotool mousemove $((frame_x + frame_w - 10)) $((frame_y + top / 2)) click 1 ;;
+esci) xdotool mousemove --window "$window" 164 248 click 1 ;;
+esac
+expect_exit_0 "$way"

@@ -1,0 +1,88 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real program natively on Wayland (tools/with-desktop.sh weston),
+driven as a screen reader user would, through the accessibility bus: the
+window is a frame named by its title, every limit button gives a right
+sheet with the caret after the first exercise, and Esci ends the program
+with status 0.
+
+usage: on_wayland.py PROGRAM CHECK_SHEET
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+program, check_sheet = sys.argv[1], sys.argv[2]
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+env.pop("DISPLAY", None)
+env.pop("QT_QPA_PLATFORM", None)
+app = subprocess.Popen([program], env=env)
+
+
+def find(root, role, name):
+    for child in root:
+        if child is None:
+            continue
+        if child.getRole() == role and child.name == name:
+            return child
+        found = find(child, role, name)
+        if found is not None:
+            return found
+    return None
+
+
+def until(what, test, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if app.poll() is not None:
+            sys.exit(f"the program ended with status {app.returncode} while waiting for {what}")
+        result = test()
+        if result:
+            return result
+        time.sleep(0.1)
+    app.kill()
+    sys.exit(f"no {what}")
+
+
+desktop = pyatspi.Registry.getDesktop(0)
+frame = until("frame named 'Tramela 30 - 100'",
+              lambda: next((find(a, pyatspi.ROLE_FRAME, "Tramela 30 - 100")
+                            for a in desktop if a is not None and a.name == "tramela"), None))
+print(f"a screen reader meets: {frame.getRoleName()} '{frame.name}', {frame.childCount} controls inside")
+area = find(frame, pyatspi.ROLE_TEXT, "Esercizi")
+if area is None:
+    sys.exit("no text area 'Esercizi'")
+
+# A press through the accessibility bus is an animated click, which lands
+# a moment later: each sheet is waited for until it is a new one.
+previous = ""
+for limit in range(30, 101, 10):
+    caption = "Entro l'80" if limit == 80 else f"Entro il {limit}"
+    button = find(frame, pyatspi.ROLE_PUSH_BUTTON, caption)
+    if button is None:
+        sys.exit(f"no button '{caption}'")
+    button.queryAction().doAction(0)
+    text = area.queryText()
+    sheet = until(f"a new sheet after '{caption}'",
+                  lambda: (t := text.getText(0, -1)) != previous and t.count("\n") >= 29 and t)
+    previous = sheet
+    check = subprocess.run([check_sheet, str(limit)], input=sheet.encode(), capture_output=True)
+    if check.returncode != 0:
+        sys.exit(f"'{caption}': {check.stderr.decode().strip()}")
+    first = sheet.split("\n", 1)[0]
+    if text.caretOffset != len(first):
+        sys.exit(f"'{caption}': the caret is at {text.caretOffset}, not after '{first}'")
+    print(f"'{caption}': a right sheet, the caret after '{first}'")
+
+find(frame, pyatspi.ROLE_PUSH_BUTTON, "Esci").queryAction().doAction(0)
+try:
+    status = app.wait(timeout=10)
+except subprocess.TimeoutExpired:
+    app.kill()
+    sys.exit("Esci did not end the program")
+print(f"exit status after Esci: {status}")
+sys.exit(0 if status == 0 else 1)
