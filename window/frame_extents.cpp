@@ -33,12 +33,17 @@ FrameExtents::FrameExtents(QWidget *window, std::function<void(QMargins)> known)
     xcb_connection_t *const c = onX11() ? connection() : nullptr;
     if (c == nullptr)
         return;
-    static constexpr char name[] = "_NET_FRAME_EXTENTS";
-    const Reply<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr), &std::free);
-    if (atom == nullptr)
+    // Both names asked for at once: one round trip to the X server.
+    static constexpr char extents[] = "_NET_FRAME_EXTENTS";
+    static constexpr char request[] = "_NET_REQUEST_FRAME_EXTENTS";
+    const xcb_intern_atom_cookie_t extentsCookie = xcb_intern_atom(c, 0, sizeof extents - 1, extents);
+    const xcb_intern_atom_cookie_t requestCookie = xcb_intern_atom(c, 0, sizeof request - 1, request);
+    const Reply<xcb_intern_atom_reply_t> extentsAtom(xcb_intern_atom_reply(c, extentsCookie, nullptr), &std::free);
+    const Reply<xcb_intern_atom_reply_t> requestAtom(xcb_intern_atom_reply(c, requestCookie, nullptr), &std::free);
+    if (extentsAtom == nullptr || requestAtom == nullptr)
         return;
-    m_atom = atom->atom;
+    m_atom = extentsAtom->atom;
+    m_requestAtom = requestAtom->atom;
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -56,19 +61,14 @@ bool FrameExtents::onX11() const
 void FrameExtents::request()
 {
     xcb_connection_t *const c = m_atom != 0 ? connection() : nullptr;
-    if (c == nullptr)
-        return;
-    static constexpr char name[] = "_NET_REQUEST_FRAME_EXTENTS";
-    const Reply<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr), &std::free);
-    const xcb_screen_t *const screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    if (atom == nullptr || screen == nullptr)
+    const xcb_screen_t *const screen = c != nullptr ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
+    if (screen == nullptr)
         return;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = static_cast<xcb_window_t>(m_window->winId());
-    message.type = atom->atom;
+    message.type = m_requestAtom;
     xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(c);

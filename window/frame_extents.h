@@ -37,6 +37,7 @@ private:
     QWidget *const m_window;
     std::function<void(QMargins)> m_known;
     unsigned m_atom = 0;
+    unsigned m_requestAtom = 0;
 };
 
 } // namespace tramela::window
