@@ -14,13 +14,9 @@
 
 namespace {
 
-// What the toolkit said while it looked for a screen.
-struct Startup
-{
-    QString missingPlugin; // asked for, and not installed
-    bool noDisplay = false;
-};
-Startup startup;
+// The platform plugin that was asked for and is not installed, if the
+// toolkit said so while it looked for a screen.
+QString missingPlugin;
 
 [[noreturn]] void fail(const QByteArray &line)
 {
@@ -37,8 +33,8 @@ Startup startup;
 void startupMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        if (!startup.missingPlugin.isEmpty()) {
-            const QString plugin = startup.missingPlugin;
+        if (!missingPlugin.isEmpty()) {
+            const QString &plugin = missingPlugin;
             if (plugin.startsWith(QLatin1String("wayland")))
                 fail(QStringLiteral("manca il modulo \"%1\" della grafica di Qt; installare il pacchetto "
                                     "qt6-wayland, o togliere QT_QPA_PLATFORM.")
@@ -59,9 +55,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
     }
     static const QRegularExpression notFound(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
     if (const auto match = notFound.match(message); match.hasMatch())
-        startup.missingPlugin = match.captured(1);
-    else
-        startup.noDisplay = true;
+        missingPlugin = match.captured(1);
 }
 
 // Where the session has an X server (GNOME and KDE on Wayland offer one

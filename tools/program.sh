@@ -3,9 +3,13 @@
 # Sourced by the tests that start the real program on an X server.
 # start_program PROGRAM: starts it and sets $app and $window.
 # expect_exit_0 WHAT: waits for it to end by itself, with status 0.
+# click_at X Y [BUTTON]: a click inside the window's client area.
+# press_esci: a click on Esci.
+# sheet_shown: what txt holds, copied out as a user would (the clipboard
+# then holds it).
 
 app=""
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; true' EXIT
+trap 'kill $app 2>/dev/null || true' EXIT
 
 start_program() {
     "$1" &
@@ -28,17 +32,30 @@ expect_exit_0() {
     [ "$status" -eq 0 ]
 }
 
+# Inside the client area: txt at 104,48 (121 x 169), cmdesci at 104,232
+# (121 x 33).
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; }
+press_esci() { click_at 164 248; }
+
+sheet_shown() {
+    click_at 160 120
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    sleep 0.2
+    xclip -o -selection clipboard
+}
+
 # frame_of WINDOW: sets frame_x, frame_y, frame_w, frame_h, the outer frame
 # (the window and the window manager's extents around it), and screen_w,
 # screen_h.
 frame_of() {
+    id=$1
     screen_w=$(xwininfo -root | awk '/Width:/ {print $NF}')
     screen_h=$(xwininfo -root | awk '/Height:/ {print $NF}')
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | sed 's/,//g')
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | sed 's/,//g')
     # shellcheck disable=SC2086
     set -- $extents 0 0 0 0
     left=$1 right=$2 top=$3 bottom=$4
-    info=$(xwininfo -id "$window")
+    info=$(xwininfo -id "$id")
     x=$(echo "$info" | awk '/Absolute upper-left X/ {print $NF}')
     y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $NF}')
     w=$(echo "$info" | awk '/Width:/ {print $NF}')

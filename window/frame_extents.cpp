@@ -30,7 +30,7 @@ FrameExtents::FrameExtents(QWidget *window, std::function<void(QMargins)> known)
     : m_window(window)
     , m_known(std::move(known))
 {
-    xcb_connection_t *const c = onX11() ? connection() : nullptr;
+    xcb_connection_t *const c = QGuiApplication::platformName() == QLatin1String("xcb") ? connection() : nullptr;
     if (c == nullptr)
         return;
     // Both names asked for at once: one round trip to the X server.
@@ -49,13 +49,14 @@ FrameExtents::FrameExtents(QWidget *window, std::function<void(QMargins)> known)
 
 FrameExtents::~FrameExtents()
 {
-    if (m_atom != 0 && QCoreApplication::instance() != nullptr)
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+    stop();
 }
 
-bool FrameExtents::onX11() const
+void FrameExtents::stop()
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
+    if (m_atom != 0 && QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    m_atom = 0;
 }
 
 void FrameExtents::request()

@@ -28,12 +28,12 @@ public:
 
     // Once the native window exists and before it is mapped.
     void request();
+    // Reports nothing more.
+    void stop();
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
-    [[nodiscard]] bool onX11() const;
-
     QWidget *const m_window;
     std::function<void(QMargins)> m_known;
     unsigned m_atom = 0;

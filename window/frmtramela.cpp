@@ -61,30 +61,30 @@ T *build(QWidget *parent, std::string_view name)
 // Debian ships. Only a face that is there is named: asked for a missing
 // one, the toolkit searches the system's fallbacks for it, which was the
 // largest part of start-up beyond what a bare window costs.
-QStringList installedOf(const QStringList &faces)
+QStringList installedOf(const QStringList &installed, const QStringList &faces)
 {
-    const QStringList families = QFontDatabase::families();
     for (const QString &face : faces) {
-        if (families.contains(face, Qt::CaseInsensitive))
+        if (installed.contains(face, Qt::CaseInsensitive))
             return {face};
     }
     return faces;
 }
 
-QFont bodyFace()
+QFont bodyFace(const QStringList &installed)
 {
     QFont font;
-    font.setFamilies(installedOf({text(bodyFont), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}));
+    font.setFamilies(
+        installedOf(installed, {text(bodyFont), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(bodyPoints);
     font.setWeight(QFont::Normal);
     return font;
 }
 
-QFont titleFace()
+QFont titleFace(const QStringList &installed)
 {
     QFont font;
-    font.setFamilies(installedOf({text(titleFont), QStringLiteral("Comic Neue")}));
+    font.setFamilies(installedOf(installed, {text(titleFont), QStringLiteral("Comic Neue")}));
     font.setStyleHint(QFont::Fantasy);
     font.setPointSizeF(titlePoints);
     font.setItalic(true);
@@ -145,12 +145,13 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
     setColour(this, QPalette::Window, formBackground);
     setAutoFillBackground(true);
 
-    const QFont body = bodyFace();
+    const QStringList installed = QFontDatabase::families();
+    const QFont body = bodyFace(installed);
 
     Label1->setText(text(control("Label1").caption));
     Label1->setAccessibleName(Label1->text());
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(titleFace());
+    Label1->setFont(titleFace(installed));
     setColour(Label1, QPalette::WindowText, labelText);
 
     txt->setAccessibleName(text(textAreaAccessibleName));
@@ -254,7 +255,8 @@ bool frmtramela::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         m_exposed = true;
-        m_placed = m_frameKnown;
+        if (m_frameKnown)
+            placed();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -267,11 +269,17 @@ void frmtramela::load()
 
 void frmtramela::frameKnown(QMargins margins)
 {
-    if (m_placed)
-        return;
     m_frameKnown = true;
-    m_placed = m_exposed;
     centre(margins);
+    if (m_exposed)
+        placed();
+}
+
+void frmtramela::placed()
+{
+    // From now on the window stays where it is, or where the user puts it.
+    windowHandle()->removeEventFilter(this);
+    m_frame.stop();
 }
 
 void frmtramela::centre(QMargins frame)

@@ -37,6 +37,7 @@ private:
     // the middle of the screen.
     void centre(QMargins frame);
     void frameKnown(QMargins margins);
+    void placed();
 
     tramela::RandomSource &m_random;
     QStyle *const m_style;
@@ -62,5 +63,4 @@ private:
     tramela::window::FrameExtents m_frame;
     bool m_frameKnown = false;
     bool m_exposed = false;
-    bool m_placed = false;
 };

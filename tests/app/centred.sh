@@ -45,6 +45,6 @@ fi
 case $way in
 frame) # the close button sits at the right end of the title bar
     xdotool mousemove $((frame_x + frame_w - 10)) $((frame_y + top / 2)) click 1 ;;
-esci) xdotool mousemove --window "$window" 164 248 click 1 ;;
+esci) press_esci ;;
 esac
 expect_exit_0 "$way"

@@ -14,18 +14,8 @@ work=$(mktemp -d)
 xclip=""
 trap 'kill $app $xclip 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# Inside the client area: txt at 104,48 (121 x 169), cmd30 at 16,56, cmd90
-# at 240,136, cmdesci at 104,232.
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; }
+# Inside the client area: cmd30 at 16,56 and cmd90 at 240,136 (73 x 33).
 in_txt() { click_at 160 120; }
-
-# What txt holds, copied out as a user would.
-txt_content() {
-    in_txt
-    xdotool key --clearmodifiers ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard
-}
 
 expect_running() {
     sleep 0.3
@@ -45,11 +35,11 @@ for sheet in none cmd30; do
         esac
         expect_running "$paste ($sheet)"
         click_at 260 150 # cmd90
-        txt_content >"$work/sheet"
+        sheet_shown >"$work/sheet"
         "$check_sheet" 90 <"$work/sheet" || exit 1
         echo "$paste with nothing to paste, sheet $sheet: still running, the next sheet is right"
         # Ending the program gives up what it had copied: empty again.
-        click_at 164 248
+        press_esci
         expect_exit_0 "Esci"
     done
 done
@@ -62,8 +52,8 @@ xdotool windowfocus --sync "$window"
 in_txt
 xdotool key --clearmodifiers ctrl+v
 expect_running "a paste of text"
-got=$(txt_content)
+got=$(sheet_shown)
 [ "$got" = "$(printf '12 + 7=\n3 x 4=')" ] || { echo "pasted: $got"; exit 1; }
 echo "text on the clipboard is pasted"
-click_at 164 248
+press_esci
 expect_exit_0 "Esci"

@@ -46,7 +46,7 @@ count=0
 while read -r what a b c; do
     # Once the program is gone xdotool fails too: the check below tells why.
     case $what in
-    click) xdotool mousemove --window "$window" "$b" "$c" click "$a" 2>/dev/null || true ;;
+    click) click_at "$b" "$c" "$a" 2>/dev/null || true ;;
     double) xdotool mousemove --window "$window" "$a" "$b" click --repeat 2 --delay 40 1 2>/dev/null || true ;;
     key) xdotool key --clearmodifiers "$a" 2>/dev/null || true ;;
     type) xdotool type --delay 0 "$a" 2>/dev/null || true ;;
@@ -71,12 +71,10 @@ sleep 0.3
 kill -0 "$app" 2>/dev/null || { echo "seed $seed: the program ended after $count events"; exit 1; }
 
 # Whatever is open (a context menu) closes with a click on the title.
-xdotool mousemove --window "$window" 160 15 click 1
-xdotool mousemove --window "$window" 260 70 click 1 # cmd70
-xdotool mousemove --window "$window" 160 120 click 1 key --clearmodifiers ctrl+a ctrl+c
-sleep 0.2
-xclip -o -selection clipboard >"$work/sheet"
+click_at 160 15
+click_at 260 70 # cmd70
+sheet_shown >"$work/sheet"
 "$check_sheet" 70 <"$work/sheet" || exit 1
 echo "seed $seed: $count events ($(grep -c '^click 2\|shift+Insert\|ctrl+v' "$work/events") pastes or middle clicks), still running, and the next sheet is right"
-xdotool mousemove --window "$window" 164 248 click 1
+press_esci
 expect_exit_0 "Esci"
