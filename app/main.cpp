@@ -8,9 +8,13 @@
 #include <QApplication>
 #include <QRegularExpression>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -80,9 +84,21 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral(TRAMELA_APP_ID));
 
     choosePlatform();
+    // Reading the system's font configuration is the largest single part
+    // of start-up, and needs nothing of the toolkit: another core does it
+    // while the toolkit connects to the display. The toolkit's own call
+    // then finds it done.
+    std::thread fontConfiguration;
+    try {
+        fontConfiguration = std::thread([] { FcInit(); });
+    } catch (const std::system_error &) {
+        // No thread to spare: the toolkit reads the configuration itself.
+    }
     const QtMessageHandler usual = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(usual);
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     tramela::window::speakItalian(app);
 
     frmtramela form;
