@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "version.h"
+#include "window/faces.h"
 #include "window/frmtramela.h"
 #include "window/italian.h"
 
@@ -100,6 +101,11 @@ int main(int argc, char *argv[])
     if (fontConfiguration.joinable())
         fontConfiguration.join();
     tramela::window::speakItalian(app);
+    // The program's face is the window's body face. The toolkit lays out
+    // the text area's empty document in the application's face before the
+    // area has its own; left as the default, a generic name, that costs a
+    // search through the system's fallbacks and a face nothing shows.
+    QApplication::setFont(tramela::window::installedFaces().body);
 
     frmtramela form;
     QApplication::setWindowIcon(form.windowIcon());

@@ -5,11 +5,11 @@
 
 #include "exercises/operazioni.h"
 #include "window/description.h"
+#include "window/faces.h"
 #include "window/text_area.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,39 +57,12 @@ T *build(QWidget *parent, std::string_view name)
     return widget;
 }
 
-// The designed face where this machine has it, else the nearest that
-// Debian ships. Only a face that is there is named: asked for a missing
-// one, the toolkit searches the system's fallbacks for it, which was the
-// largest part of start-up beyond what a bare window costs.
-QStringList installedOf(const QStringList &installed, const QStringList &faces)
+// The text area and the buttons take the body face from the form.
+Faces facesOn(QWidget *form)
 {
-    for (const QString &face : faces) {
-        if (installed.contains(face, Qt::CaseInsensitive))
-            return {face};
-    }
+    Faces faces = installedFaces();
+    form->setFont(faces.body);
     return faces;
-}
-
-QFont bodyFace(const QStringList &installed)
-{
-    QFont font;
-    font.setFamilies(
-        installedOf(installed, {text(bodyFont), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(bodyPoints);
-    font.setWeight(QFont::Normal);
-    return font;
-}
-
-QFont titleFace(const QStringList &installed)
-{
-    QFont font;
-    font.setFamilies(installedOf(installed, {text(titleFont), QStringLiteral("Comic Neue")}));
-    font.setStyleHint(QFont::Fantasy);
-    font.setPointSizeF(titlePoints);
-    font.setItalic(true);
-    font.setWeight(QFont::Normal);
-    return font;
 }
 
 void setColour(QWidget *widget, QPalette::ColorRole role, Rgb c)
@@ -116,6 +89,7 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
     // The classic style paints a button's face in exactly its palette
     // colour; other styles shade or ignore it.
     , m_style(QStyleFactory::create(QStringLiteral("Windows")))
+    , m_faces(facesOn(this))
     , Label1(build<QLabel>(this, "Label1"))
     , txt(build<TextArea>(this, "txt"))
     , cmd30(build<QPushButton>(this, "cmd30"))
@@ -145,17 +119,13 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
     setColour(this, QPalette::Window, formBackground);
     setAutoFillBackground(true);
 
-    const QStringList installed = QFontDatabase::families();
-    const QFont body = bodyFace(installed);
-
     Label1->setText(text(control("Label1").caption));
     Label1->setAccessibleName(Label1->text());
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(titleFace(installed));
+    Label1->setFont(m_faces.title);
     setColour(Label1, QPalette::WindowText, labelText);
 
     txt->setAccessibleName(text(textAreaAccessibleName));
-    txt->setFont(body);
     txt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txt->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -184,7 +154,6 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
         auto *const button = findChild<QPushButton *>(text(c.name));
         button->setText(text(c.caption));
         button->setAccessibleName(text(c.caption).remove(QLatin1Char('&')));
-        button->setFont(body);
         button->setAutoDefault(false);
         button->setDefault(false);
         QPalette palette = button->palette();
