@@ -11,11 +11,6 @@
 namespace tramela::window {
 namespace {
 
-QString text(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // Only a face that is there is named: asked for a missing one, the toolkit
 // searches the system's fallbacks for it, which was the largest part of
 // start-up beyond what a bare window costs.
@@ -34,13 +29,13 @@ Faces installedFaces()
 {
     const QStringList installed = QFontDatabase::families();
     Faces faces;
-    faces.body.setFamilies(
-        installedOf(installed, {text(bodyFont), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}));
+    faces.body.setFamilies(installedOf(
+        installed, {QString::fromUtf8(bodyFont), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}));
     faces.body.setStyleHint(QFont::SansSerif);
     faces.body.setPointSizeF(bodyPoints);
     faces.body.setWeight(QFont::Normal);
 
-    faces.title.setFamilies(installedOf(installed, {text(titleFont), QStringLiteral("Comic Neue")}));
+    faces.title.setFamilies(installedOf(installed, {QString::fromUtf8(titleFont), QStringLiteral("Comic Neue")}));
     faces.title.setStyleHint(QFont::Fantasy);
     faces.title.setPointSizeF(titlePoints);
     faces.title.setItalic(true);

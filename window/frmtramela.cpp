@@ -57,14 +57,6 @@ T *build(QWidget *parent, std::string_view name)
     return widget;
 }
 
-// The text area and the buttons take the body face from the form.
-Faces facesOn(QWidget *form)
-{
-    Faces faces = installedFaces();
-    form->setFont(faces.body);
-    return faces;
-}
-
 void setColour(QWidget *widget, QPalette::ColorRole role, Rgb c)
 {
     QPalette palette = widget->palette();
@@ -89,7 +81,6 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
     // The classic style paints a button's face in exactly its palette
     // colour; other styles shade or ignore it.
     , m_style(QStyleFactory::create(QStringLiteral("Windows")))
-    , m_faces(facesOn(this))
     , Label1(build<QLabel>(this, "Label1"))
     , txt(build<TextArea>(this, "txt"))
     , cmd30(build<QPushButton>(this, "cmd30"))
@@ -119,10 +110,14 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
     setColour(this, QPalette::Window, formBackground);
     setAutoFillBackground(true);
 
+    // The text area and the buttons take the body face from the form.
+    const Faces faces = installedFaces();
+    setFont(faces.body);
+
     Label1->setText(text(control("Label1").caption));
     Label1->setAccessibleName(Label1->text());
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(m_faces.title);
+    Label1->setFont(faces.title);
     setColour(Label1, QPalette::WindowText, labelText);
 
     txt->setAccessibleName(text(textAreaAccessibleName));

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "exercises/random_source.h"
-#include "window/faces.h"
 #include "window/frame_extents.h"
 #include "window/text_area_target.h"
 
@@ -42,9 +41,6 @@ private:
 
     tramela::RandomSource &m_random;
     QStyle *const m_style;
-    // Set before the controls exist, so that each is laid out once, in the
-    // face it shows, not first in the toolkit's default one.
-    const tramela::window::Faces m_faces;
 
     QLabel *const Label1;
     TextArea *const txt;
