@@ -5,8 +5,11 @@
 # expect_exit_0 WHAT: waits for it to end by itself, with status 0.
 # click_at X Y [BUTTON]: a click inside the window's client area.
 # press_esci: a click on Esci.
-# sheet_shown: what txt holds, copied out as a user would (the clipboard
-# then holds it).
+# sheet_shown CHECK...: what txt holds, copied out as a user would (the
+# clipboard then holds it), read again until CHECK accepts it on its
+# standard input, for at most 5 s.
+# wait_unowned: until nobody owns the clipboard, for at most 10 s; needs
+# SELECTION_OWNER, the tests' selection_owner.
 
 app=""
 trap 'kill $app 2>/dev/null || true' EXIT
@@ -40,8 +43,30 @@ press_esci() { click_at 164 248; }
 sheet_shown() {
     click_at 160 120
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard
+    # The copy is there once the program has handled the keys; until then
+    # the clipboard holds what it held before. An owner that has gone may
+    # never answer: each read is bounded.
+    i=0
+    while :; do
+        got=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) || got=""
+        printf '%s\n' "$got" | "$@" >/dev/null 2>&1 && break
+        i=$((i + 1))
+        [ $i -le 50 ] || break
+        sleep 0.1
+    done
+    printf '%s\n' "$got"
+}
+
+# For sheet_shown: standard input is exactly $1.
+same_as() { [ "$(cat)" = "$1" ]; }
+
+wait_unowned() {
+    i=0
+    until [ "$("$SELECTION_OWNER")" = 0 ]; do
+        i=$((i + 1))
+        [ $i -le 200 ] || { echo "the clipboard still has an owner"; return 1; }
+        sleep 0.05
+    done
 }
 
 # frame_of WINDOW: sets frame_x, frame_y, frame_w, frame_h, the outer frame

@@ -5,7 +5,8 @@
 # clipboard and the primary selection empty (nobody owns them, as after a
 # fresh login), Ctrl+V, Shift+Insert and a middle click change nothing and
 # the program goes on; with text on the clipboard, the text is pasted.
-# usage: pastes.sh PROGRAM CHECK_SHEET   (run by tools/with-xvfb.sh)
+# usage: pastes.sh PROGRAM CHECK_SHEET   (run by tools/with-xvfb.sh, with
+# SELECTION_OWNER set)
 set -eu
 . "$(dirname "$0")/../../tools/program.sh"
 program=$1
@@ -24,7 +25,8 @@ expect_running() {
 
 for sheet in none cmd30; do
     for paste in "key ctrl+v" "key shift+Insert" "middle click"; do
-        [ -z "$(xclip -o -selection clipboard 2>/dev/null)" ] || { echo "the clipboard is not empty"; exit 1; }
+        # The program before this one gave the clipboard up when it ended.
+        wait_unowned
         start_program "$program"
         xdotool windowfocus --sync "$window"
         [ "$sheet" = none ] || click_at 40 72
@@ -35,7 +37,7 @@ for sheet in none cmd30; do
         esac
         expect_running "$paste ($sheet)"
         click_at 260 150 # cmd90
-        sheet_shown >"$work/sheet"
+        sheet_shown "$check_sheet" 90 >"$work/sheet"
         "$check_sheet" 90 <"$work/sheet" || exit 1
         echo "$paste with nothing to paste, sheet $sheet: still running, the next sheet is right"
         # Ending the program gives up what it had copied: empty again.
@@ -44,16 +46,23 @@ for sheet in none cmd30; do
     done
 done
 
+wait_unowned
 printf '12 + 7=\r\n3 x 4=' | xclip -selection clipboard -i &
 xclip=$!
-sleep 0.2
+i=0
+until [ "$("$SELECTION_OWNER")" != 0 ]; do
+    i=$((i + 1))
+    [ $i -le 200 ] || { echo "xclip did not take the clipboard"; exit 1; }
+    sleep 0.05
+done
 start_program "$program"
 xdotool windowfocus --sync "$window"
 in_txt
 xdotool key --clearmodifiers ctrl+v
 expect_running "a paste of text"
-got=$(sheet_shown)
-[ "$got" = "$(printf '12 + 7=\n3 x 4=')" ] || { echo "pasted: $got"; exit 1; }
+pasted=$(printf '12 + 7=\n3 x 4=')
+got=$(sheet_shown same_as "$pasted")
+[ "$got" = "$pasted" ] || { echo "pasted: $got"; exit 1; }
 echo "text on the clipboard is pasted"
 press_esci
 expect_exit_0 "Esci"

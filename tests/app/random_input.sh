@@ -73,7 +73,7 @@ kill -0 "$app" 2>/dev/null || { echo "seed $seed: the program ended after $count
 # Whatever is open (a context menu) closes with a click on the title.
 click_at 160 15
 click_at 260 70 # cmd70
-sheet_shown >"$work/sheet"
+sheet_shown "$check_sheet" 70 >"$work/sheet"
 "$check_sheet" 70 <"$work/sheet" || exit 1
 echo "seed $seed: $count events ($(grep -c '^click 2\|shift+Insert\|ctrl+v' "$work/events") pastes or middle clicks), still running, and the next sheet is right"
 press_esci
