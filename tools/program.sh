@@ -62,7 +62,7 @@ same_as() { [ "$(cat)" = "$1" ]; }
 
 wait_unowned() {
     i=0
-    until [ "$("$SELECTION_OWNER")" = 0 ]; do
+    until [ "$(timeout 5 "$SELECTION_OWNER")" = 0 ]; do
         i=$((i + 1))
         [ $i -le 200 ] || { echo "the clipboard still has an owner"; return 1; }
         sleep 0.05

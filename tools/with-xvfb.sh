@@ -7,7 +7,12 @@
 # usage: tools/with-xvfb.sh COMMAND [ARGS...]
 set -eu
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: the server carries on as it is when its last client leaves; a
+# reset then, while the next program connects, left that program waiting
+# for ever. -nolisten unix: only the abstract socket, which no other server
+# starting at the same time can unlink and take over, as it can a socket
+# file.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -nolisten unix -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 i=0
@@ -18,4 +23,8 @@ until [ -s "$work/display" ]; do
 done
 status=0
 DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work" HOME="$work" "$@" || status=$?
+if [ $status -ne 0 ] && [ -s "$work/xvfb.log" ]; then
+    echo "--- Xvfb's log"
+    cat "$work/xvfb.log"
+fi
 exit $status

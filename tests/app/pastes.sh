@@ -50,7 +50,7 @@ wait_unowned
 printf '12 + 7=\r\n3 x 4=' | xclip -selection clipboard -i &
 xclip=$!
 i=0
-until [ "$("$SELECTION_OWNER")" != 0 ]; do
+until [ "$(timeout 5 "$SELECTION_OWNER")" != 0 ]; do
     i=$((i + 1))
     [ $i -le 200 ] || { echo "xclip did not take the clipboard"; exit 1; }
     sleep 0.05
