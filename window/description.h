@@ -75,5 +75,8 @@ inline constexpr std::array<Control, 12> controls{{
 // The name a screen reader gives the text area, which has no caption.
 inline constexpr std::string_view textAreaAccessibleName = "Esercizi";
 inline constexpr std::string_view pictureAccessibleName = "Disegno decorativo";
+// What a screen reader says when a sheet has been written, before its first
+// exercise.
+inline constexpr std::string_view newSheetNews = "Nuova scheda. Primo esercizio: ";
 
 } // namespace tramela::window

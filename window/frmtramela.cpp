@@ -4,8 +4,10 @@
 #include "frmtramela.h"
 
 #include "exercises/operazioni.h"
+#include "window/announcement.h"
 #include "window/description.h"
 #include "window/faces.h"
+#include "window/push_button.h"
 #include "window/text_area.h"
 
 #include <QAccessibleWidget>
@@ -83,16 +85,17 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
     , m_style(QStyleFactory::create(QStringLiteral("Windows")))
     , Label1(build<QLabel>(this, "Label1"))
     , txt(build<TextArea>(this, "txt"))
-    , cmd30(build<QPushButton>(this, "cmd30"))
-    , cmd40(build<QPushButton>(this, "cmd40"))
-    , cmd50(build<QPushButton>(this, "cmd50"))
-    , cmd60(build<QPushButton>(this, "cmd60"))
-    , cmd70(build<QPushButton>(this, "cmd70"))
-    , cmd80(build<QPushButton>(this, "cmd80"))
-    , cmd90(build<QPushButton>(this, "cmd90"))
-    , cmd100(build<QPushButton>(this, "cmd100"))
-    , cmdesci(build<QPushButton>(this, "cmdesci"))
+    , cmd30(build<PushButton>(this, "cmd30"))
+    , cmd40(build<PushButton>(this, "cmd40"))
+    , cmd50(build<PushButton>(this, "cmd50"))
+    , cmd60(build<PushButton>(this, "cmd60"))
+    , cmd70(build<PushButton>(this, "cmd70"))
+    , cmd80(build<PushButton>(this, "cmd80"))
+    , cmd90(build<PushButton>(this, "cmd90"))
+    , cmd100(build<PushButton>(this, "cmd100"))
+    , cmdesci(build<PushButton>(this, "cmdesci"))
     , Image1(build<QLabel>(this, "Image1"))
+    , m_news(new tramela::window::Announcement(this))
     , m_txt(txt)
     , m_frame(this, [this](QMargins margins) { frameKnown(margins); })
 {
@@ -149,8 +152,6 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
         auto *const button = findChild<QPushButton *>(text(c.name));
         button->setText(text(c.caption));
         button->setAccessibleName(text(c.caption).remove(QLatin1Char('&')));
-        button->setAutoDefault(false);
-        button->setDefault(false);
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, colour(buttonFace));
         palette.setColor(QPalette::ButtonText, Qt::black);
@@ -201,6 +202,8 @@ void frmtramela::operazioni(const qint16 &lim)
     caret.movePosition(QTextCursor::EndOfBlock);
     txt->setTextCursor(caret);
     txt->verticalScrollBar()->setValue(0);
+
+    m_news->tell(text(newSheetNews) + caret.block().text());
 }
 
 void frmtramela::showEvent(QShowEvent *event)

@@ -11,7 +11,10 @@
 
 class QLabel;
 class TextArea;
-class QPushButton;
+namespace tramela::window {
+class Announcement;
+class PushButton;
+} // namespace tramela::window
 class QStyle;
 
 // The program's only window: eight limit buttons that fill the text area
@@ -44,16 +47,17 @@ private:
 
     QLabel *const Label1;
     TextArea *const txt;
-    QPushButton *const cmd30;
-    QPushButton *const cmd40;
-    QPushButton *const cmd50;
-    QPushButton *const cmd60;
-    QPushButton *const cmd70;
-    QPushButton *const cmd80;
-    QPushButton *const cmd90;
-    QPushButton *const cmd100;
-    QPushButton *const cmdesci;
+    tramela::window::PushButton *const cmd30;
+    tramela::window::PushButton *const cmd40;
+    tramela::window::PushButton *const cmd50;
+    tramela::window::PushButton *const cmd60;
+    tramela::window::PushButton *const cmd70;
+    tramela::window::PushButton *const cmd80;
+    tramela::window::PushButton *const cmd90;
+    tramela::window::PushButton *const cmd100;
+    tramela::window::PushButton *const cmdesci;
     QLabel *const Image1;
+    tramela::window::Announcement *const m_news;
 
     tramela::window::TextAreaTarget m_txt;
     bool m_loaded = false;

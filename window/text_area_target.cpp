@@ -40,6 +40,27 @@ std::string toCrLf(const QString &widgetText)
     return text;
 }
 
+// The program's writing is not the user's: while it lasts the document
+// keeps no undo steps, and turning them off forgets the earlier ones, so
+// undo never takes a sheet away nor brings an earlier one back.
+class NotUndoable
+{
+public:
+    explicit NotUndoable(QTextDocument *document)
+        : m_document(document)
+        , m_was(document->isUndoRedoEnabled())
+    {
+        m_document->setUndoRedoEnabled(false);
+    }
+    ~NotUndoable() { m_document->setUndoRedoEnabled(m_was); }
+    NotUndoable(const NotUndoable &) = delete;
+    NotUndoable &operator=(const NotUndoable &) = delete;
+
+private:
+    QTextDocument *const m_document;
+    const bool m_was;
+};
+
 } // namespace
 
 TextAreaTarget::TextAreaTarget(QPlainTextEdit *edit)
@@ -60,6 +81,7 @@ std::string_view TextAreaTarget::text() const
 void TextAreaTarget::setText(std::string_view text)
 {
     bool irregular = false;
+    const NotUndoable notUndoable(m_edit->document());
     if (text.empty()) {
         // Emptying needs no look at what is there, however large.
         closeEditBlock();

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -113,7 +114,10 @@ private slots:
     void tabWalksTheOrderAndLeavesTxt();
     void waysOut_data();
     void waysOut();
-    void enterClicksNothing();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void enterInTxtPressesNothing();
+    void newSheetIsToldOnce();
     void coloursAreExact();
     void controlsFollowNoResize();
     void clientAreaScalesWithTheScreen();
@@ -167,7 +171,12 @@ void FormTest::controlsAreWhereTheTablePutsThem()
     QAccessibleInterface *const window = QAccessible::queryAccessibleInterface(&form);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tramela 30 - 100"));
-    QCOMPARE(window->childCount(), 12);
+    // The twelve controls, and the notification that tells a new sheet.
+    QCOMPARE(window->childCount(), 13);
+    int notifications = 0;
+    for (int i = 0; i < window->childCount(); ++i)
+        notifications += window->child(i)->role() == QAccessible::Notification ? 1 : 0;
+    QCOMPARE(notifications, 1);
 }
 
 void FormTest::fontsAreTheDesignedOnes_data()
@@ -336,16 +345,98 @@ void FormTest::waysOut()
     QCOMPARE(status, 0);
 }
 
-void FormTest::enterClicksNothing()
+void FormTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("limit");
+    for (const int limit : {30, 40, 50, 60, 70, 80, 90, 100}) {
+        QTest::addRow("Return on cmd%d", limit) << QStringLiteral("cmd%1").arg(limit) << int{Qt::Key_Return} << limit;
+        QTest::addRow("keypad Enter on cmd%d", limit)
+            << QStringLiteral("cmd%1").arg(limit) << int{Qt::Key_Enter} << limit;
+    }
+    QTest::newRow("Space on cmd30") << QStringLiteral("cmd30") << int{Qt::Key_Space} << 30;
+}
+
+void FormTest::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, limit);
+    DefaultRandomSource random(1);
+    ShownForm shown(random);
+    auto *const pushButton = shown.form.findChild<QPushButton *>(button);
+    pushButton->setFocus();
+    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+
+    QTest::keyClick(pushButton, Qt::Key(key), keypad);
+
+    const auto check = test::checkSheet(sheetIn(shown.child<QPlainTextEdit>("txt")), limit);
+    QVERIFY2(check.ok(), check.error.c_str());
+    QCOMPARE(QApplication::focusWidget(), pushButton);
+    // Still no default button: Enter is the focused button's alone.
+    for (const QPushButton *b : shown.form.findChildren<QPushButton *>())
+        QVERIFY(!b->isDefault() && !b->autoDefault());
+}
+
+void FormTest::enterInTxtPressesNothing()
 {
     DefaultRandomSource random(1);
     ShownForm shown(random);
-    QTest::keyClick(shown.child<QWidget>("cmd30"), Qt::Key_Return);
-    QTest::keyClick(shown.child<QWidget>("cmd30"), Qt::Key_Enter);
-    QVERIFY(shown.child<QPlainTextEdit>("txt")->toPlainText().isEmpty());
-    // Space is the key that presses the button in focus.
+    auto *const txt = shown.child<QPlainTextEdit>("txt");
+    txt->setFocus();
+    QTest::keyClicks(txt, QStringLiteral("12"));
+    QTest::keyClick(txt, Qt::Key_Return);
+    QTest::keyClick(txt, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClicks(txt, QStringLiteral("7"));
+    QCOMPARE(txt->toPlainText(), QStringLiteral("12\n\n7"));
+}
+
+namespace {
+
+// What a screen reader is told: a notification tells its words each time
+// it is shown.
+class ShownWords final : public QObject
+{
+public:
+    QStringList told;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            told << QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name);
+        return false;
+    }
+};
+
+} // namespace
+
+void FormTest::newSheetIsToldOnce()
+{
+    DefaultRandomSource random(4);
+    ShownForm shown(random);
+    auto *const txt = shown.child<QPlainTextEdit>("txt");
+    auto *const news = shown.form.findChild<QWidget *>(QStringLiteral("notizia"));
+    QVERIFY(news);
+    QCOMPARE(QAccessible::queryAccessibleInterface(news)->role(), QAccessible::Notification);
+    ShownWords words;
+    news->installEventFilter(&words);
+
     QTest::keyClick(shown.child<QWidget>("cmd30"), Qt::Key_Space);
-    QVERIFY(test::checkSheet(sheetIn(shown.child<QPlainTextEdit>("txt")), 30).ok());
+    const QString first = txt->document()->firstBlock().text();
+    QCOMPARE(words.told, QStringList{QStringLiteral("Nuova scheda. Primo esercizio: ") + first});
+    // Moving about tells nothing more; the next sheet is told again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(words.told.size(), 1);
+    QTest::mouseClick(shown.child<QPushButton>("cmd100"), Qt::LeftButton);
+    QCOMPARE(words.told.size(), 2);
+    QCOMPARE(words.told.last(),
+             QStringLiteral("Nuova scheda. Primo esercizio: ") + txt->document()->firstBlock().text());
+    // Nothing a sighted child sees, nor a stop for Tab.
+    QVERIFY(news->size().isEmpty());
+    QCOMPARE(news->focusPolicy(), Qt::NoFocus);
 }
 
 void FormTest::coloursAreExact()

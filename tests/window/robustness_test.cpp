@@ -66,7 +66,9 @@ void RobustnessTest::monkey()
     std::mt19937 dice(20261218);
     auto roll = [&dice](int n) { return std::uniform_int_distribution<int>(0, n - 1)(dice); };
     auto *const exit = m_form->findChild<QPushButton *>(QStringLiteral("cmdesci"));
-    const QList<QWidget *> children = m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    // What a child can click: whatever takes room in the window.
+    QList<QWidget *> children = m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    children.removeIf([](const QWidget *w) { return w->size().isEmpty(); });
     const QString accents = QStringLiteral("àèéìòùÀÈÉÌÒÙ€°«»");
 
     constexpr int events = 4000;
@@ -100,7 +102,10 @@ void RobustnessTest::monkey()
             static const Qt::Key keys[] = {Qt::Key_Tab,       Qt::Key_Backtab,  Qt::Key_Return, Qt::Key_Delete,
                                            Qt::Key_Backspace, Qt::Key_Up,       Qt::Key_Down,   Qt::Key_End,
                                            Qt::Key_Home,      Qt::Key_PageDown, Qt::Key_Left,   Qt::Key_Right};
-            QTest::keyClick(focus, keys[roll(std::size(keys))]);
+            const Qt::Key key = keys[roll(std::size(keys))];
+            // Return presses the button in focus: not the way out
+            if (focus != exit || key != Qt::Key_Return)
+                QTest::keyClick(focus, key);
             break;
         }
         case 5:

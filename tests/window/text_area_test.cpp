@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The text area in a child's hands: pastes and drops of data with no text,
-// a line of a megabyte, and where the caret stands after a sheet.
+// a line of a megabyte, where the caret stands after a sheet, undo, and
+// where a screen reader or a magnifier is told each character is.
 #include "support/sheet_check.h"
 #include "support/shown_form.h"
 #include "window/italian.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -58,6 +60,8 @@ private slots:
     void dropOfNoTextLeavesTheArea();
     void caretStandsAfterTheFirstExercise();
     void megabyteLineIsReplacedByASheet();
+    void charactersAreToldWhereTheyAreDrawn();
+    void undoKeepsTheSheet();
 
 private:
     std::unique_ptr<DefaultRandomSource> m_random;
@@ -207,6 +211,78 @@ void TextAreaTest::megabyteLineIsReplacedByASheet()
     m_txt->viewport()->repaint();
     const auto check = test::checkSheet(sheetIn(m_txt), 60);
     QVERIFY2(check.ok(), check.error.c_str());
+}
+
+void TextAreaTest::charactersAreToldWhereTheyAreDrawn()
+{
+    m_shown->child<QPushButton>("cmd40")->click();
+    QAccessibleInterface *const area = QAccessible::queryAccessibleInterface(m_txt);
+    QAccessibleTextInterface *const text = area->textInterface();
+    QVERIFY(text);
+    const QWidget *const viewport = m_txt->viewport();
+    const QRect inView(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    int lastTop = 0;
+    QTextBlock block = m_txt->document()->firstBlock();
+    for (int line = 0; line < 5; ++line, block = block.next()) {
+        const QString exercise = block.text();
+        for (const int column : {0, static_cast<int>(exercise.size()) - 1}) {
+            const int offset = block.position() + column;
+            QTextCursor at(block);
+            at.setPosition(offset);
+            const QRect caret(viewport->mapToGlobal(m_txt->cursorRect(at).topLeft()), m_txt->cursorRect(at).size());
+            const QRect told = text->characterRect(offset);
+            QVERIFY2(std::abs(told.left() - caret.left()) <= 1 && std::abs(told.top() - caret.top()) <= 1
+                         && std::abs(told.height() - caret.height()) <= 1 && told.width() >= 1,
+                     qPrintable(QStringLiteral("line %1, column %2: told (%3, %4, %5 x %6), drawn at (%7, %8), %9 high")
+                                    .arg(line)
+                                    .arg(column)
+                                    .arg(told.x())
+                                    .arg(told.y())
+                                    .arg(told.width())
+                                    .arg(told.height())
+                                    .arg(caret.x())
+                                    .arg(caret.y())
+                                    .arg(caret.height())));
+            QVERIFY(inView.contains(told));
+            QCOMPARE(text->offsetAtPoint(told.center()), offset);
+        }
+        // One exercise a line, each a line below the one before.
+        int start = 0;
+        int end = 0;
+        QCOMPARE(text->textAtOffset(block.position() + 1, QAccessible::LineBoundary, &start, &end),
+                 exercise + QLatin1Char('\n'));
+        QCOMPARE(start, block.position());
+        const int top = text->characterRect(block.position()).top();
+        if (line > 0)
+            QVERIFY2(top - lastTop >= m_txt->fontMetrics().height() - 1, qPrintable(QString::number(top - lastTop)));
+        lastTop = top;
+    }
+    // The last exercise is below the view, not in it.
+    const QTextBlock last = m_txt->document()->findBlockByNumber(29);
+    QVERIFY(text->characterRect(last.position()).top() >= inView.bottom());
+}
+
+void TextAreaTest::undoKeepsTheSheet()
+{
+    m_shown->child<QPushButton>("cmd30")->click();
+    m_shown->child<QPushButton>("cmd50")->click();
+    const QString sheet = m_txt->toPlainText();
+    m_txt->setFocus();
+    QTest::keyClicks(m_txt, QStringLiteral("19"));
+    QVERIFY(m_txt->toPlainText() != sheet);
+
+    // The answer goes; the sheet, and not the one before it, stays.
+    QTest::keyClick(m_txt, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_txt->toPlainText(), sheet);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(m_txt, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_txt->toPlainText(), sheet);
+    }
+    // Redo gives back only the answer.
+    QTest::keyClick(m_txt, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(m_txt, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(m_txt->toPlainText().startsWith(sheet.section(QLatin1Char('\n'), 0, 0) + QStringLiteral("19\n")));
+    QCOMPARE(m_txt->toPlainText().size(), sheet.size() + 2);
 }
 
 QTEST_MAIN(TextAreaTest)

@@ -1,0 +1,244 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A blind child at the real program with Orca, GNOME's screen reader, at its
+default settings in an Italian session (tools/with-desktop.sh openbox),
+using the keyboard alone. What Orca says is read from its own debug log,
+and every word it says must be one the child should hear here:
+
+- at start, the window's title and "Entro il 30";
+- Space and Enter on a limit button: the key, then that a new sheet is
+  there, and its first exercise;
+- Tab: each control's name, in the designed order, with its role;
+- Down in the text area: the next exercise;
+- flat review (the keypad's 8, then 9 line after line): one exercise a
+  line, beside the buttons that share its row, and only the lines in view.
+
+usage: screen_reader.py PROGRAM
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+program = sys.argv[1]
+home = os.environ["HOME"]
+runtime = os.environ["XDG_RUNTIME_DIR"]
+log_path = os.path.join(home, "orca.log")
+sheet_news = "notifica Nuova scheda. Primo esercizio: "
+
+# An Italian session, with the locale made here, and speech that goes to no
+# sound device.
+locales = os.path.join(home, "locale")
+os.makedirs(locales)
+subprocess.run(["localedef", "-i", "it_IT", "-f", "UTF-8", os.path.join(locales, "it_IT.UTF-8")],
+               check=True, capture_output=True)
+with open(os.path.join(home, ".libao"), "w") as f:
+    f.write("default_driver=null\n")
+os.makedirs(os.path.join(home, ".config", "speech-dispatcher"))
+with open(os.path.join(home, ".config", "speech-dispatcher", "speechd.conf"), "w") as f:
+    f.write('AudioOutputMethod "libao"\n'
+            'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+            'DefaultModule espeak-ng\n')
+italian = dict(os.environ, LANG="it_IT.UTF-8", LANGUAGE="it", LC_ALL="it_IT.UTF-8", LOCPATH=locales)
+
+# Orca as it is, but with its debug log written a line at a time, so that
+# each line can be waited for.
+ORCA = """
+import builtins, runpy, sys
+path = sys.argv[1]
+usual = builtins.open
+def lined(file, mode="r", *args, **kwargs):
+    if file == path and "w" in mode:
+        return usual(file, mode, 1)
+    return usual(file, mode, *args, **kwargs)
+builtins.open = lined
+sys.argv = ["orca", "--debug-file=" + path]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, log_path], env=italian,
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+app = None
+
+
+def stop():
+    for process in (app, orca):
+        if process is not None and process.poll() is None:
+            process.kill()
+            process.wait()
+    # The speech server Orca started lives on its own.
+    pid_file = os.path.join(runtime, "speech-dispatcher", "pid", "speech-dispatcher.pid")
+    try:
+        with open(pid_file) as f:
+            os.kill(int(f.read().strip()), signal.SIGTERM)
+    except (OSError, ValueError):
+        pass
+
+
+def fail(message):
+    stop()
+    sys.exit(message)
+
+
+class Log:
+    """Orca's debug log, read as it grows: its entries, each a line that
+    starts with the time, and what follows it up to the next one."""
+
+    ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+    SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*)'\s*\[?\{'established'", re.S)
+
+    def __init__(self, path):
+        self.path = path
+        self.done = 0  # characters of whole entries read
+        self.pending = []  # entries read and not yet looked at
+        self.said = []  # every utterance so far
+
+    def _entries(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+        except FileNotFoundError:
+            return []
+        lines = text[self.done:].split("\n")
+        # The last line may be half written, and the last entry may go on.
+        entries, current, used = [], None, 0
+        consumed = 0
+        for line in lines[:-1]:
+            if self.ENTRY.match(line):
+                if current is not None:
+                    entries.append(current)
+                    used = consumed
+                current = line[self.ENTRY.match(line).end():]
+            elif current is not None:
+                current += "\n" + line
+            consumed += len(line) + 1
+        self.done += used
+        return entries
+
+    def until(self, what, found, seconds=20):
+        """Reads entries until found(entry) is true; returns that entry."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            self.pending += self._entries()
+            while self.pending:
+                entry = self.pending.pop(0)
+                speech = self.SPEECH.match(entry)
+                if speech:
+                    self.said.append(" ".join(speech.group(1).split()))
+                if found(entry):
+                    return entry
+            if orca.poll() is not None:
+                fail(f"Orca ended while waiting for {what}")
+            time.sleep(0.05)
+        fail(f"no {what} within {seconds} s; Orca said: {self.said[-10:]}")
+
+    def hear(self, what, seconds=20):
+        """The next utterance."""
+        start = len(self.said)
+        self.until(what, lambda entry: len(self.said) > start, seconds)
+        return self.said[start]
+
+
+log = Log(log_path)
+log.until("Orca's start", lambda entry: entry.startswith("ORCA: Startup complete"))
+log.said.clear()
+
+app = subprocess.Popen([program], env=italian)
+window = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--all",
+                         "--pid", str(app.pid), "--name", "^Tramela 30 - 100$"],
+                        capture_output=True, text=True).stdout.split()
+if not window:
+    fail("no window appeared")
+subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True, timeout=20)
+
+
+def heard(step, expected):
+    """Orca says exactly the expected utterances, in order, and nothing else."""
+    for want in expected:
+        got = log.hear(f"'{want}' after {step}")
+        if got != want:
+            fail(f"after {step} Orca said '{got}', where a child should hear '{want}'")
+    print(f"{step}: {' / '.join(expected)}")
+
+
+def press(key):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=20)
+
+
+def sheet():
+    """The sheet as the window shows it, read back through the accessibility bus."""
+    import pyatspi
+    desktop = pyatspi.Registry.getDesktop(0)
+    for a in desktop:
+        if a is not None and a.name == "tramela":
+            stack = [a]
+            while stack:
+                node = stack.pop()
+                if node.getRole() == pyatspi.ROLE_TEXT and node.name == "Esercizi":
+                    return node.queryText().getText(0, -1).split("\n")[:30]
+                stack.extend(c for c in node if c is not None)
+    fail("no text area 'Esercizi' on the accessibility bus")
+
+
+heard("start", ["Tramela 30 - 100 cornice.", "Entro il 30 pulsante."])
+
+press("space")
+got = [log.hear("the key's name after Space"), log.hear("the news after Space")]
+lines = sheet()
+if got != ["spazio", sheet_news + lines[0]]:
+    fail(f"after Space Orca said {got}; a child should hear the key and '{sheet_news}{lines[0]}'")
+print(f"Space on 'Entro il 30': {' / '.join(got)}")
+
+press("Tab")
+heard("Tab", ["tabulazione", "Entro il 40 pulsante."])
+press("Return")
+got = [log.hear("the key's name after Enter"), log.hear("the news after Enter")]
+lines = sheet()
+if got != ["invio", sheet_news + lines[0]]:
+    fail(f"after Enter Orca said {got}; a child should hear the key and '{sheet_news}{lines[0]}'")
+print(f"Enter on 'Entro il 40': {' / '.join(got)}")
+
+# The rest of the tab order, once round; each name once, the news not again.
+for name in ["Entro il 50", "Entro il 60", "Entro il 70", "Entro l'80", "Entro il 90", "Entro il 100", "Esci"]:
+    press("Tab")
+    heard("Tab", ["tabulazione", f"{name} pulsante."])
+press("Tab")
+heard("Tab into the text area", ["tabulazione", "Esercizi testo.", lines[0]])
+for line in range(1, 4):
+    press("Down")
+    heard("Down", [lines[line]])
+
+# Flat review from the caret's line, down row after row to the exit button's.
+captions = re.compile(r"Entro (il \d+|l'80)|\bEsci\b")
+first = 3
+press("KP_Up")
+said = log.hear("flat review's current line")
+read = []
+for _ in range(30):
+    exercise = " ".join(captions.sub(" ", said).split())
+    if exercise:
+        if exercise != lines[first + len(read)]:
+            fail(f"flat review read '{said}', where a child should find exercise {first + len(read) + 1},"
+                 f" '{lines[first + len(read)]}', alone with the buttons of its row")
+        read.append(exercise)
+    if "Esci" in said:
+        break
+    press("KP_Page_Up")
+    said = log.hear("flat review's next line")
+else:
+    fail("flat review never reached the exit button's row")
+print(f"flat review: exercises {first + 1} to {first + len(read)}, one a line, then the exit button's row")
+if not 6 <= len(read) < 30 - first:
+    fail(f"flat review read {len(read)} exercises; the area shows some ten lines, and only those")
+
+press("Escape")
+try:
+    status = app.wait(timeout=10)
+except subprocess.TimeoutExpired:
+    fail("Escape did not end the program")
+app = None
+stop()
+print(f"exit status after Escape: {status}")
+sys.exit(0 if status == 0 else 1)

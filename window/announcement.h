@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+
+namespace tramela::window {
+
+// News for a screen reader, which tells a notification as it appears: the
+// text area changes without the focus, and a screen reader says nothing of
+// a control that has no focus. It takes no room, no focus and no clicks,
+// and draws nothing.
+class Announcement final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Announcement(QWidget *parent);
+
+    // Says news once.
+    void tell(const QString &news);
+};
+
+} // namespace tramela::window
