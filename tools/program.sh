@@ -17,7 +17,9 @@ trap 'kill $app 2>/dev/null || true' EXIT
 start_program() {
     "$1" &
     app=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tramela 30 - 100$' | head -n 1)
+    # Its own window, by its process: a window manager's frame may carry
+    # the same title.
+    window=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name '^Tramela 30 - 100$' | head -n 1)
     [ -n "$window" ] || { echo "no window appeared"; exit 1; }
 }
 

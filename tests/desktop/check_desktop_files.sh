@@ -16,9 +16,24 @@ for f in "$root/usr/bin/tramela" "$share/applications/$id.desktop" "$share/metai
 done
 
 desktop-file-validate "$share/applications/$id.desktop"
-out=$(appstreamcli validate --no-net --pedantic "$share/metainfo/$id.metainfo.xml" 2>&1) || { echo "$out"; exit 1; }
+# The validator's notices, down to the pedantic, are exactly those this
+# metadata must get: it names its developer both ways, as AppStream 1.0
+# (Debian 13) reads it and as 0.16 (Debian 12) does, and each version notes
+# the way it does not know; 1.0 also wants a homepage, which is only there
+# when the build is given one. Any other notice fails.
+metainfo="$share/metainfo/$id.metainfo.xml"
+out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || true
 echo "$out"
-if echo "$out" | grep -qE '^[EWIP]:'; then exit 1; fi
+case $(appstreamcli --version | sed -n 's/^AppStream version: *//p') in
+0.*) expected="unknown-tag" ;;
+*)
+    expected="developer-name-tag-deprecated"
+    grep -q '<url type="homepage">' "$metainfo" || expected="$expected url-homepage-missing"
+    ;;
+esac
+got=$(echo "$out" | sed -n -E 's/^[EWIP]: [^ ]+ ([a-z0-9-]+).*/\1/p' | sort | tr '\n' ' ')
+want=$(echo "$expected" | tr ' ' '\n' | sort | tr '\n' ' ')
+[ "$got" = "$want" ] || { echo "the validator's notices: $got; expected: $want"; exit 1; }
 
 for size in 32 64 128; do
     icon="$share/icons/hicolor/${size}x${size}/apps/$id.png"
