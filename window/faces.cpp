@@ -11,9 +11,10 @@
 namespace tramela::window {
 namespace {
 
-// Only a face that is there is named: asked for a missing one, the toolkit
-// searches the system's fallbacks for it, which was the largest part of
-// start-up beyond what a bare window costs.
+// The first face of the list that is there is named alone: asked for a
+// missing one, the toolkit searches the system's fallbacks for it, which was
+// the largest part of start-up beyond what a bare window costs. Where none
+// is there, the whole list goes, and the toolkit chooses.
 QStringList installedOf(const QStringList &installed, const QStringList &faces)
 {
     for (const QString &face : faces) {

@@ -15,8 +15,8 @@ class QPlainTextEdit;
 namespace tramela::window {
 
 // The text area as a target for sheets. The widget keeps lines apart with
-// bare line feeds and drops every CR, so this gives the content back with
-// CR LF line ends, as it was written.
+// bare line feeds: a CR LF, and a lone CR too, becomes one line break. This
+// gives the content back with CR LF line ends, as a sheet is written.
 class TextAreaTarget final : public TextTarget
 {
 public:

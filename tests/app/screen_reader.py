@@ -87,7 +87,9 @@ class Log:
     starts with the time, and what follows it up to the next one."""
 
     ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
-    SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*)'\s*\[?\{'established'", re.S)
+    # The words, then the voice (Orca 43: {'established': ...}; 48: its
+    # settings), or nothing.
+    SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*?)'\s*(\[?\{.*)?$", re.S)
 
     def __init__(self, path):
         self.path = path
@@ -142,7 +144,8 @@ class Log:
 
 
 log = Log(log_path)
-log.until("Orca's start", lambda entry: entry.startswith("ORCA: Startup complete"))
+# Orca 43 and 48 say it each their own way.
+log.until("Orca's start", lambda entry: entry.startswith(("ORCA: Startup complete", "ORCA: Starting Atspi main")))
 log.said.clear()
 
 app = subprocess.Popen([program], env=italian)

@@ -474,10 +474,19 @@ void FormTest::controlsFollowNoResize()
 {
     DefaultRandomSource random(1);
     ShownForm shown(random);
-    const QRect before = shown.child<QWidget>("cmd100")->geometry();
-    shown.form.resize(600, 500);
-    QCOMPARE(shown.child<QWidget>("cmd100")->geometry(), before);
-    QCOMPARE(shown.child<QWidget>("txt")->geometry(), pixelsOf(designed[1]));
+    // One size, offered to the window manager as the only one.
+    QCOMPARE(shown.form.minimumSize(), QSize(329, 281));
+    QCOMPARE(shown.form.maximumSize(), QSize(329, 281));
+    // A window manager that sizes windows itself (a tiling one) may still
+    // force another: every control stays where the design puts it.
+    for (const QSize forced : {QSize(600, 500), QSize(200, 150)}) {
+        shown.form.setMinimumSize(0, 0);
+        shown.form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        shown.form.resize(forced);
+        QTRY_COMPARE(shown.form.size(), forced);
+        for (const Designed &d : designed)
+            QCOMPARE(shown.form.findChild<QWidget *>(QString::fromLatin1(d.name))->geometry(), pixelsOf(d));
+    }
 }
 
 void FormTest::clientAreaScalesWithTheScreen()
