@@ -22,6 +22,8 @@ namespace {
 // The platform plugin that was asked for and is not installed, if the
 // toolkit said so while it looked for a screen.
 QString missingPlugin;
+// The toolkit's own handler, which everything not about the display goes to.
+QtMessageHandler usualMessages = nullptr;
 
 [[noreturn]] void fail(const QByteArray &line)
 {
@@ -55,7 +57,7 @@ void startupMessages(QtMsgType type, const QMessageLogContext &context, const QS
     const bool aboutDisplay = (context.category != nullptr && std::strncmp(context.category, "qt.qpa", 6) == 0)
         || message.startsWith(QLatin1String("Failed to create wl_display"));
     if (!aboutDisplay) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+        usualMessages(type, context, message);
         return;
     }
     static const QRegularExpression notFound(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
@@ -95,9 +97,9 @@ int main(int argc, char *argv[])
     } catch (const std::system_error &) {
         // No thread to spare: the toolkit reads the configuration itself.
     }
-    const QtMessageHandler usual = qInstallMessageHandler(startupMessages);
+    usualMessages = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
-    qInstallMessageHandler(usual);
+    qInstallMessageHandler(usualMessages);
     if (fontConfiguration.joinable())
         fontConfiguration.join();
     tramela::window::speakItalian(app);
@@ -107,7 +109,7 @@ int main(int argc, char *argv[])
     // search through the system's fallbacks and a face nothing shows.
     QApplication::setFont(tramela::window::installedFaces().body);
 
-    frmtramela form;
+    tramela::window::frmtramela form;
     QApplication::setWindowIcon(form.windowIcon());
     form.show();
     return QApplication::exec();

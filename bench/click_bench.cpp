@@ -5,9 +5,9 @@
 // laid it out, beside the floor the toolkit sets: one replacement of the
 // area's whole content with a finished sheet, laid out the same way.
 #include "bench_report.h"
-#include "exercises/memory_target.h"
 #include "exercises/operazioni.h"
 #include "exercises/random_source.h"
+#include "support/memory_target.h"
 #include "window/frmtramela.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -27,7 +27,7 @@ using namespace tramela;
 struct Fixture
 {
     DefaultRandomSource random{20261218};
-    frmtramela form{random};
+    window::frmtramela form{random};
     QPlainTextEdit *txt = nullptr;
 
     Fixture()
@@ -59,7 +59,7 @@ void layOut(QPlainTextEdit *txt)
 QString finishedSheet(std::int16_t lim)
 {
     DefaultRandomSource random(7);
-    MemoryTarget target;
+    test::MemoryTarget target;
     operazioni(target, lim, random);
     return QString::fromStdString(std::string(target.text())).remove(QLatin1Char('\r'));
 }

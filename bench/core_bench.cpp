@@ -3,9 +3,9 @@
 
 // One sheet into an in-memory target, beside the same number of draws alone.
 #include "bench_report.h"
-#include "exercises/memory_target.h"
 #include "exercises/operazioni.h"
 #include "exercises/random_source.h"
+#include "support/memory_target.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +41,7 @@ std::int64_t drawsPerBatch(std::int16_t lim)
     if (auto it = cache.find(lim); it != cache.end())
         return it->second;
     CountingSource counter;
-    MemoryTarget txt;
+    test::MemoryTarget txt;
     for (int i = 0; i < sheetsPerBatch; ++i)
         operazioni(txt, lim, counter);
     return cache[lim] = counter.count;
@@ -60,7 +60,7 @@ void BM_Sheet(benchmark::State &state)
     const auto lim = static_cast<std::int16_t>(state.range(0));
     DefaultRandomSource random;
     RandomSource &r = source(random);
-    MemoryTarget txt;
+    test::MemoryTarget txt;
     for (auto _ : state) {
         random.seed(seed);
         for (int i = 0; i < sheetsPerBatch; ++i)

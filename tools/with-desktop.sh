@@ -61,9 +61,11 @@ openbox | mutter-x11)
     export XDG_SESSION_TYPE=x11
     ;;
 mutter-wayland)
-    # Where X servers put their sockets; a session's tmpfiles make it, but a
-    # bare system (a chroot) may not have it, and mutter 48 does not make it.
+    # Where X servers put their sockets: a session's tmpfiles make it, open
+    # to all. On a bare system (a chroot) an X server may have made it 1755
+    # under its umask, or nobody has, and mutter will not start Xwayland.
     [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
+    if [ -O /tmp/.X11-unix ]; then chmod 1777 /tmp/.X11-unix; fi
     mutter --wayland --headless --virtual-monitor 1280x1024 >"$work/desktop.log" 2>&1 &
     desktop=$!
     wait_for 'grep -q "Using public X11 display" "$work/desktop.log" && [ -S "$work/wayland-0" ]' mutter

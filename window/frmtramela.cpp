@@ -30,31 +30,31 @@
 #include "window/icon.xpm"
 #include "window/picture.xpm"
 
+namespace tramela::window {
+
 namespace {
-
-using namespace tramela::window;
-
-QString text(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QColor colour(Rgb c)
 {
     return QColor(c.red, c.green, c.blue);
 }
 
-const Control &control(std::string_view name)
+// The design's row for a control; a name that is not in the design fails
+// the build.
+consteval const Control &control(std::string_view name)
 {
-    return *std::find_if(controls.begin(), controls.end(), [name](const Control &c) { return c.name == name; });
+    for (const Control &c : controls) {
+        if (c.name == name)
+            return c;
+    }
+    throw "no control of that name in the design";
 }
 
 template<class T>
-T *build(QWidget *parent, std::string_view name)
+T *build(QWidget *parent, const Control &c)
 {
-    const Control &c = control(name);
     auto *widget = new T(parent);
-    widget->setObjectName(text(c.name));
+    widget->setObjectName(QString::fromUtf8(c.name));
     widget->setGeometry(pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height));
     return widget;
 }
@@ -70,40 +70,38 @@ void setColour(QWidget *widget, QPalette::ColorRole role, Rgb c)
 // named by its title; a plain top-level widget would be a mere client area.
 QAccessibleInterface *formAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("frmtramela") && object != nullptr && object->isWidgetType())
+    if (className == QLatin1String(frmtramela::staticMetaObject.className()) && object != nullptr
+        && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }
 
 } // namespace
 
-frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
+frmtramela::frmtramela(RandomSource &random, QWidget *parent)
     : QWidget(parent)
     , m_random(random)
-    // The classic style paints a button's face in exactly its palette
-    // colour; other styles shade or ignore it.
-    , m_style(QStyleFactory::create(QStringLiteral("Windows")))
-    , Label1(build<QLabel>(this, "Label1"))
-    , txt(build<TextArea>(this, "txt"))
-    , cmd30(build<PushButton>(this, "cmd30"))
-    , cmd40(build<PushButton>(this, "cmd40"))
-    , cmd50(build<PushButton>(this, "cmd50"))
-    , cmd60(build<PushButton>(this, "cmd60"))
-    , cmd70(build<PushButton>(this, "cmd70"))
-    , cmd80(build<PushButton>(this, "cmd80"))
-    , cmd90(build<PushButton>(this, "cmd90"))
-    , cmd100(build<PushButton>(this, "cmd100"))
-    , cmdesci(build<PushButton>(this, "cmdesci"))
-    , Image1(build<QLabel>(this, "Image1"))
-    , m_news(new tramela::window::Announcement(this))
+    , Label1(build<QLabel>(this, control("Label1")))
+    , txt(build<TextArea>(this, control("txt")))
+    , cmd30(build<PushButton>(this, control("cmd30")))
+    , cmd40(build<PushButton>(this, control("cmd40")))
+    , cmd50(build<PushButton>(this, control("cmd50")))
+    , cmd60(build<PushButton>(this, control("cmd60")))
+    , cmd70(build<PushButton>(this, control("cmd70")))
+    , cmd80(build<PushButton>(this, control("cmd80")))
+    , cmd90(build<PushButton>(this, control("cmd90")))
+    , cmd100(build<PushButton>(this, control("cmd100")))
+    , cmdesci(build<PushButton>(this, control("cmdesci")))
+    , Image1(build<QLabel>(this, control("Image1")))
+    , m_news(new Announcement(this))
     , m_txt(txt)
-    , m_frame(this, [this](QMargins margins) { frameKnown(margins); })
+    , m_placement(this)
 {
     static const bool accessibleAsWindow = (QAccessible::installFactory(formAccessible), true);
     Q_UNUSED(accessibleAsWindow)
-    setObjectName(text(formName));
-    setWindowTitle(text(formCaption));
-    setAccessibleName(text(formCaption));
+    setObjectName(QString::fromUtf8(formName));
+    setWindowTitle(QString::fromUtf8(formCaption));
+    setAccessibleName(QString::fromUtf8(formCaption));
     setWindowIcon(QIcon(QPixmap(tramela_icon_xpm)));
     setFixedSize(pixels(formWidth), pixels(formHeight));
     // A window of one size offers no maximise button, in the toolkit's own
@@ -117,13 +115,13 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
     const Faces faces = installedFaces();
     setFont(faces.body);
 
-    Label1->setText(text(control("Label1").caption));
+    Label1->setText(QString::fromUtf8(control("Label1").caption));
     Label1->setAccessibleName(Label1->text());
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(faces.title);
     setColour(Label1, QPalette::WindowText, labelText);
 
-    txt->setAccessibleName(text(textAreaAccessibleName));
+    txt->setAccessibleName(QString::fromUtf8(textAreaAccessibleName));
     txt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txt->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -149,9 +147,9 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
     for (const Control &c : controls) {
         if (c.kind != Kind::Button)
             continue;
-        auto *const button = findChild<QPushButton *>(text(c.name));
-        button->setText(text(c.caption));
-        button->setAccessibleName(text(c.caption).remove(QLatin1Char('&')));
+        auto *const button = findChild<QPushButton *>(QString::fromUtf8(c.name));
+        button->setText(QString::fromUtf8(c.caption));
+        button->setAccessibleName(QString::fromUtf8(c.caption).remove(QLatin1Char('&')));
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, colour(buttonFace));
         palette.setColor(QPalette::ButtonText, Qt::black);
@@ -168,7 +166,7 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
     connect(cancel, &QShortcut::activated, cmdesci, &QPushButton::click);
 
     Image1->setPixmap(QPixmap(tramela_picture_xpm));
-    Image1->setAccessibleName(text(pictureAccessibleName));
+    Image1->setAccessibleName(QString::fromUtf8(pictureAccessibleName));
 
     std::vector<const Control *> tabStops;
     for (const Control &c : controls) {
@@ -178,22 +176,25 @@ frmtramela::frmtramela(tramela::RandomSource &random, QWidget *parent)
     std::sort(tabStops.begin(), tabStops.end(),
               [](const Control *a, const Control *b) { return a->tabIndex < b->tabIndex; });
     for (std::size_t i = 1; i < tabStops.size(); ++i) {
-        setTabOrder(findChild<QWidget *>(text(tabStops[i - 1]->name)), findChild<QWidget *>(text(tabStops[i]->name)));
+        setTabOrder(findChild<QWidget *>(QString::fromUtf8(tabStops[i - 1]->name)),
+                    findChild<QWidget *>(QString::fromUtf8(tabStops[i]->name)));
     }
     cmd30->setFocus();
 
-    if (m_style) {
-        m_style->setParent(this);
-        setStyle(m_style);
+    // The classic style paints a button's face in exactly its palette
+    // colour; other styles shade or ignore it.
+    if (QStyle *const style = QStyleFactory::create(QStringLiteral("Windows"))) {
+        style->setParent(this);
+        setStyle(style);
         for (QWidget *child : findChildren<QWidget *>())
-            child->setStyle(m_style);
+            child->setStyle(style);
     }
 }
 
 void frmtramela::operazioni(const qint16 &lim)
 {
     {
-        const tramela::window::TextAreaTarget::Batch batch(m_txt);
+        const TextAreaTarget::Batch batch(m_txt);
         tramela::operazioni(m_txt, lim, m_random);
     }
     // Where a child who tabs in types the first result, and where a screen
@@ -203,60 +204,22 @@ void frmtramela::operazioni(const qint16 &lim)
     txt->setTextCursor(caret);
     txt->verticalScrollBar()->setValue(0);
 
-    m_news->tell(text(newSheetNews) + caret.block().text());
+    m_news->tell(QString::fromUtf8(newSheetNews) + caret.block().text());
 }
 
 void frmtramela::showEvent(QShowEvent *event)
 {
     if (!m_loaded) {
         m_loaded = true;
-        windowHandle()->installEventFilter(this);
         load();
-        // Before the window is mapped: the frame it will have.
-        m_frame.request();
     }
     QWidget::showEvent(event);
 }
 
-bool frmtramela::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        m_exposed = true;
-        if (m_frameKnown)
-            placed();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void frmtramela::load()
 {
-    centre({});
+    m_placement.start();
     m_random.seedFromClock();
 }
 
-void frmtramela::frameKnown(QMargins margins)
-{
-    m_frameKnown = true;
-    centre(margins);
-    if (m_exposed)
-        placed();
-}
-
-void frmtramela::placed()
-{
-    // From now on the window stays where it is, or where the user puts it.
-    windowHandle()->removeEventFilter(this);
-    m_frame.stop();
-}
-
-void frmtramela::centre(QMargins frame)
-{
-    // The outer frame in the middle of the whole screen, task bars
-    // included. The window itself is placed, inside the frame: where the
-    // frame goes for a given position is each window manager's own reading.
-    const QRect screenArea = screen()->geometry();
-    const QSize outer = size().grownBy(frame);
-    const QPoint frameAt(screenArea.x() + (screenArea.width() - outer.width()) / 2,
-                         screenArea.y() + (screenArea.height() - outer.height()) / 2);
-    setGeometry(QRect(frameAt + QPoint(frame.left(), frame.top()), size()));
-}
+} // namespace tramela::window

@@ -4,18 +4,18 @@
 #pragma once
 
 #include "exercises/random_source.h"
-#include "window/frame_extents.h"
+#include "window/placement.h"
 #include "window/text_area_target.h"
 
 #include <QWidget>
 
 class QLabel;
-class TextArea;
+
 namespace tramela::window {
+
 class Announcement;
 class PushButton;
-} // namespace tramela::window
-class QStyle;
+class TextArea;
 
 // The program's only window: eight limit buttons that fill the text area
 // with a fresh sheet, and a way out.
@@ -24,7 +24,7 @@ class frmtramela final : public QWidget
     Q_OBJECT
 
 public:
-    explicit frmtramela(tramela::RandomSource &random = tramela::processRandom(), QWidget *parent = nullptr);
+    explicit frmtramela(RandomSource &random = processRandom(), QWidget *parent = nullptr);
 
     // Writes a fresh sheet for lim into txt, and leaves the caret after the
     // first exercise's "=", with the top of the sheet in view.
@@ -32,39 +32,30 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Once, before the window is first shown: centre it, seed the draws.
     void load();
-    // Puts the outer frame, the window with the given margins around it, in
-    // the middle of the screen.
-    void centre(QMargins frame);
-    void frameKnown(QMargins margins);
-    void placed();
 
-    tramela::RandomSource &m_random;
-    QStyle *const m_style;
+    RandomSource &m_random;
 
     QLabel *const Label1;
     TextArea *const txt;
-    tramela::window::PushButton *const cmd30;
-    tramela::window::PushButton *const cmd40;
-    tramela::window::PushButton *const cmd50;
-    tramela::window::PushButton *const cmd60;
-    tramela::window::PushButton *const cmd70;
-    tramela::window::PushButton *const cmd80;
-    tramela::window::PushButton *const cmd90;
-    tramela::window::PushButton *const cmd100;
-    tramela::window::PushButton *const cmdesci;
+    PushButton *const cmd30;
+    PushButton *const cmd40;
+    PushButton *const cmd50;
+    PushButton *const cmd60;
+    PushButton *const cmd70;
+    PushButton *const cmd80;
+    PushButton *const cmd90;
+    PushButton *const cmd100;
+    PushButton *const cmdesci;
     QLabel *const Image1;
-    tramela::window::Announcement *const m_news;
+    Announcement *const m_news;
 
-    tramela::window::TextAreaTarget m_txt;
+    TextAreaTarget m_txt;
+    Placement m_placement;
     bool m_loaded = false;
-    // A window manager makes its frame known around the time the window is
-    // first shown, in whatever order with its first Expose; the window is
-    // placed once both have come, and stays where it is after that.
-    tramela::window::FrameExtents m_frame;
-    bool m_frameKnown = false;
-    bool m_exposed = false;
 };
+
+} // namespace tramela::window

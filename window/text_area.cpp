@@ -7,13 +7,15 @@
 
 #include <QMimeData>
 
+namespace tramela::window {
+
 namespace {
 
 QAccessibleInterface *accessibleTextArea(const QString &className, QObject *object)
 {
     if (className == QLatin1String(TextArea::staticMetaObject.className()))
         if (auto *const area = qobject_cast<TextArea *>(object))
-            return new tramela::window::TextAreaAccessible(area);
+            return new TextAreaAccessible(area);
     return nullptr;
 }
 
@@ -45,3 +47,5 @@ void TextArea::insertFromMimeData(const QMimeData *source)
     if (offersText(source))
         QPlainTextEdit::insertFromMimeData(source);
 }
+
+} // namespace tramela::window

@@ -5,6 +5,8 @@
 
 #include <QPlainTextEdit>
 
+namespace tramela::window {
+
 // The window's text area: a plain text edit that takes in only what it can
 // read as text. Debian 12's Qt 6.4 crashes when it is asked to insert data
 // that offers no format at all, which is what an empty clipboard or X11
@@ -20,3 +22,5 @@ protected:
     [[nodiscard]] bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
 };
+
+} // namespace tramela::window

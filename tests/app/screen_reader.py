@@ -128,7 +128,9 @@ class Log:
                 entry = self.pending.pop(0)
                 speech = self.SPEECH.match(entry)
                 if speech:
-                    self.said.append(" ".join(speech.group(1).split()))
+                    # Orca 48 leaves off the full stop that 43 puts after a
+                    # control's role.
+                    self.said.append(" ".join(speech.group(1).split()).removesuffix("."))
                 if found(entry):
                     return entry
             if orca.poll() is not None:
@@ -185,7 +187,7 @@ def sheet():
     fail("no text area 'Esercizi' on the accessibility bus")
 
 
-heard("start", ["Tramela 30 - 100 cornice.", "Entro il 30 pulsante."])
+heard("start", ["Tramela 30 - 100 cornice", "Entro il 30 pulsante"])
 
 press("space")
 got = [log.hear("the key's name after Space"), log.hear("the news after Space")]
@@ -195,7 +197,7 @@ if got != ["spazio", sheet_news + lines[0]]:
 print(f"Space on 'Entro il 30': {' / '.join(got)}")
 
 press("Tab")
-heard("Tab", ["tabulazione", "Entro il 40 pulsante."])
+heard("Tab", ["tabulazione", "Entro il 40 pulsante"])
 press("Return")
 got = [log.hear("the key's name after Enter"), log.hear("the news after Enter")]
 lines = sheet()
@@ -206,9 +208,9 @@ print(f"Enter on 'Entro il 40': {' / '.join(got)}")
 # The rest of the tab order, once round; each name once, the news not again.
 for name in ["Entro il 50", "Entro il 60", "Entro il 70", "Entro l'80", "Entro il 90", "Entro il 100", "Esci"]:
     press("Tab")
-    heard("Tab", ["tabulazione", f"{name} pulsante."])
+    heard("Tab", ["tabulazione", f"{name} pulsante"])
 press("Tab")
-heard("Tab into the text area", ["tabulazione", "Esercizi testo.", lines[0]])
+heard("Tab into the text area", ["tabulazione", "Esercizi testo", lines[0]])
 for line in range(1, 4):
     press("Down")
     heard("Down", [lines[line]])

@@ -4,9 +4,9 @@
 // With fixed seeds, the kept pairs are spread evenly over each section's
 // valid pairs: every operand as often as its share of valid pairs says,
 // and the boundary pairs neither more nor less often than chance allows.
-#include "exercises/memory_target.h"
 #include "exercises/operazioni.h"
 #include "exercises/random_source.h"
+#include "support/memory_target.h"
 #include "support/sheet_check.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +109,7 @@ TEST(Fairness, KeptPairsAreUniformOverTheValidPairs)
     int smallestLimit = 0;
     for (const std::int16_t lim : std::array<std::int16_t, 8>{30, 40, 50, 60, 70, 80, 90, 100}) {
         DefaultRandomSource random(1000u + static_cast<unsigned>(lim));
-        MemoryTarget txt;
+        test::MemoryTarget txt;
         // counts[section][a][b]
         std::vector<std::vector<std::vector<double>>> counts(
             3, std::vector<std::vector<double>>(lim, std::vector<double>(lim, 0.0)));

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The tramela developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercises/memory_target.h"
 #include "exercises/operazioni.h"
 #include "exercises/random_source.h"
+#include "support/memory_target.h"
 #include "support/scripted_source.h"
 #include "support/sheet_check.h"
 
@@ -36,7 +36,7 @@ TEST_P(SheetRules, EverySheetKeepsTheRulesAndReachesTheBounds)
 {
     const std::int16_t lim = GetParam();
     DefaultRandomSource random(20261218u + static_cast<unsigned>(lim));
-    MemoryTarget txt;
+    test::MemoryTarget txt;
 
     bool sumAtLimit = false, equalOperands = false, zeroFactor = false;
     bool productAtLimit = false, zeroFirst = false, zeroSecond = false;
@@ -84,7 +84,7 @@ TEST(Operazioni, ScriptedDrawsGiveExactLines)
         pairs.emplace_back(1, i + 1);
 
     ScriptedSource random(drawsFor(pairs, lim));
-    MemoryTarget txt;
+    test::MemoryTarget txt;
     operazioni(txt, std::int16_t{lim}, random);
 
     std::vector<std::string> expected{"15 + 15=", "29 + 1="};
@@ -107,7 +107,7 @@ TEST(Operazioni, DrawsNothingBeyondTheLastKeptPair)
     std::vector<double> draws(2 * 30, drawFor(0, lim));
     draws.push_back(drawFor(1, lim));
     ScriptedSource random(draws);
-    MemoryTarget txt;
+    test::MemoryTarget txt;
     operazioni(txt, std::int16_t{lim}, random);
     EXPECT_EQ(random.remaining(), 1u);
 }
@@ -129,7 +129,7 @@ TEST_P(OperandRange, ExtremeDrawsGiveZeroAndLimitLessOne)
     draws.insert(draws.end(), {top, 0.0, 0.0, top}); // multiplications
     draws.resize(2 * 30, 0.0);
     ScriptedSource random(draws);
-    MemoryTarget txt;
+    test::MemoryTarget txt;
     operazioni(txt, lim, random);
 
     const std::string m = std::to_string(lim - 1);
@@ -188,7 +188,7 @@ TEST(Operazioni, ClearsFirstThenWritesEachLineAtOnce)
 
 TEST(Operazioni, ASecondCallReplacesTheWholeSheet)
 {
-    MemoryTarget txt("testo digitato");
+    test::MemoryTarget txt("testo digitato");
     DefaultRandomSource random(11);
     operazioni(txt, std::int16_t{100}, random);
     const std::string first(txt.text());

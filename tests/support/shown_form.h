@@ -45,7 +45,7 @@ struct ShownForm
         return form.findChild<T *>(qs(name));
     }
 
-    frmtramela form;
+    window::frmtramela form;
 };
 
 } // namespace tramela::test

@@ -128,7 +128,7 @@ private slots:
 void FormTest::controlsAreWhereTheTablePutsThem()
 {
     DefaultRandomSource random(1);
-    frmtramela form(random);
+    window::frmtramela form(random);
     QCOMPARE(form.objectName(), QStringLiteral("frmtramela"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Tramela 30 - 100"));
     QCOMPARE(form.size(), QSize(4935 / 15, 4215 / 15));
@@ -198,7 +198,7 @@ void FormTest::fontsAreTheDesignedOnes()
     QFETCH(qreal, points);
     QFETCH(bool, italic);
     DefaultRandomSource random(1);
-    frmtramela form(random);
+    window::frmtramela form(random);
     const QFont font = form.findChild<QWidget *>(control)->font();
     // The designed face where this machine has it; where it does not, a
     // face that it has stands in.
@@ -225,7 +225,7 @@ void FormTest::startsEmptyWithFocusOnCmd30()
 void FormTest::loadCentresAndSeedsOnce()
 {
     test::ScriptedSource random({});
-    frmtramela form(random);
+    window::frmtramela form(random);
     form.move(3, 4);
     QCOMPARE(random.seeds(), 0);
     form.show();

@@ -48,7 +48,7 @@ private slots:
 private:
     std::unique_ptr<DefaultRandomSource> m_random;
     std::unique_ptr<test::ShownForm> m_shown;
-    frmtramela *m_form = nullptr;
+    window::frmtramela *m_form = nullptr;
     QPlainTextEdit *m_txt = nullptr;
 };
 

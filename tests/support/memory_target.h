@@ -3,14 +3,14 @@
 
 #pragma once
 
-#include "text_target.h"
+#include "exercises/text_target.h"
 
 #include <string>
 #include <string_view>
 
-namespace tramela {
+namespace tramela::test {
 
-// A text target that is just a string.
+// A text target that is just a string: the core without a window.
 class MemoryTarget final : public TextTarget
 {
 public:
@@ -33,4 +33,4 @@ private:
     std::string m_text;
 };
 
-} // namespace tramela
+} // namespace tramela::test

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "window/frame_extents.h"
+
+#include <QObject>
+
+class QWidget;
+
+namespace tramela::window {
+
+// Puts a top-level window's outer frame, title bar included, in the middle
+// of the whole screen when it is first shown, and then leaves it where it
+// is, or where the user puts it. A window manager makes its frame known
+// around the time the window is first shown, in whatever order with its
+// first Expose; the window is placed at once with no frame, again when the
+// frame is known, and the watch ends once both have come.
+class Placement final : public QObject
+{
+public:
+    explicit Placement(QWidget *window);
+
+    // Once, when the window is about to be shown for the first time.
+    void start();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void centre(QMargins frame);
+    void frameKnown(QMargins frame);
+    void placed();
+
+    QWidget *const m_window;
+    FrameExtents m_frame;
+    bool m_frameKnown = false;
+    bool m_exposed = false;
+};
+
+} // namespace tramela::window
