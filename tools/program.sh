@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that start the real program on an X server.
 # start_program PROGRAM: starts it and sets $app and $window.
+# focus_window: gives the window the focus, and waits until it has it.
+# until_true WHAT COMMAND...: waits, at most 10 s, until COMMAND succeeds.
 # expect_exit_0 WHAT: waits for it to end by itself, with status 0.
 # click_at X Y [BUTTON]: a click inside the window's client area.
 # press_esci: a click on Esci.
@@ -21,6 +23,21 @@ start_program() {
     # the same title.
     window=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name '^Tramela 30 - 100$' | head -n 1)
     [ -n "$window" ] || { echo "no window appeared"; exit 1; }
+}
+
+focus_window() {
+    timeout 10 xdotool windowfocus --sync "$window" || { echo "the window did not take the focus"; exit 1; }
+}
+
+until_true() {
+    what=$1
+    shift
+    i=0
+    until "$@"; do
+        i=$((i + 1))
+        [ $i -le 200 ] || { echo "no $what within 10 s"; exit 1; }
+        sleep 0.05
+    done
 }
 
 expect_exit_0() {

@@ -17,7 +17,7 @@ button=${3:-7}
 
 export QT_SCALE_FACTOR="$scale"
 start_program "$here/build/tramela"
-xdotool windowfocus --sync "$window"
+focus_window
 # Tab to the button, Space to press it.
 i=0
 while [ $i -lt "$button" ]; do xdotool key Tab; i=$((i + 1)); done

@@ -96,7 +96,9 @@ SESSION
         --exit-with-session "sh $work/session.sh" >"$work/desktop.log" 2>&1 || true
     cat "$work/session.log" 2>/dev/null || true
     [ -f "$work/status" ] || { echo "KWin did not run the session"; tail -n 20 "$work/desktop.log"; exit 1; }
-    exit "$(cat "$work/status")"
+    status=$(cat "$work/status")
+    [ "$status" -eq 0 ] || { echo "--- KWin's log"; tail -n 40 "$work/desktop.log"; }
+    exit "$status"
     ;;
 weston)
     weston --backend=headless-backend.so --socket=tramela-weston --width=1280 --height=1024 --idle-time=0 \
@@ -108,4 +110,5 @@ weston)
 esac
 status=0
 "$@" || status=$?
+[ $status -eq 0 ] || { echo "--- $kind's log"; tail -n 40 "$work/desktop.log" 2>/dev/null; }
 exit $status

@@ -12,16 +12,23 @@ program=$1
 way=$2
 
 start_program "$program"
-# Settled once the frame has stopped changing.
-last="" i=0
-while :; do
-    frame_of "$window"
-    now="$frame_w $frame_h $frame_x $frame_y"
-    [ "$now" = "$last" ] && break
-    last=$now i=$((i + 1))
-    [ $i -le 40 ] || break
-    sleep 0.25
-done
+# Settled once the frame has stopped changing, over a quarter of a second.
+settled() {
+    last="" i=0
+    while :; do
+        frame_of "$window"
+        now="$frame_w $frame_h $frame_x $frame_y"
+        [ "$now" = "$last" ] && return
+        last=$now i=$((i + 1))
+        [ $i -le 40 ] || { echo "the frame never settled"; exit 1; }
+        sleep 0.25
+    done
+}
+fullscreen() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+not_fullscreen() { ! fullscreen; }
+moved_from() { frame_of "$window"; [ "$frame_x,$frame_y" != "$1" ]; }
+
+settled
 echo "frame ${frame_w}x${frame_h} at ${frame_x},${frame_y} on a ${screen_w}x${screen_h} screen (extents $left $right $top $bottom)"
 # Twice the gap on each side differ by at most one pixel (halves are not rounded).
 dx=$((2 * frame_x + frame_w - screen_w)) dy=$((2 * frame_y + frame_h - screen_h))
@@ -29,15 +36,19 @@ dx=$((2 * frame_x + frame_w - screen_w)) dy=$((2 * frame_y + frame_h - screen_h)
 
 # Where the user puts it, it stays, fullscreen and back.
 if command -v wmctrl >/dev/null && wmctrl -m >/dev/null 2>&1; then
+    centred="$frame_x,$frame_y"
     wmctrl -i -r "$window" -e "0,100,100,-1,-1"
-    sleep 0.5
-    frame_of "$window"
+    until_true "move" moved_from "$centred"
+    settled
     moved="$frame_x,$frame_y"
     wmctrl -i -r "$window" -b add,fullscreen
-    sleep 0.5
+    # A window manager may refuse fullscreen to a window of one size
+    # (mutter does): the state is waited for a while, not required.
+    i=0
+    until fullscreen || [ $i -ge 40 ]; do i=$((i + 1)); sleep 0.05; done
     wmctrl -i -r "$window" -b remove,fullscreen
-    sleep 0.5
-    frame_of "$window"
+    until_true "end of fullscreen" not_fullscreen
+    settled
     echo "moved to $moved; after fullscreen and back at $frame_x,$frame_y"
     [ "$frame_x,$frame_y" = "$moved" ] || { echo "fullscreen and back moved the window"; exit 1; }
 fi

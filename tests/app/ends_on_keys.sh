@@ -16,6 +16,6 @@ echo "$props" | grep -q 'WM_CLASS(STRING) = "tramela", "tramela"' || { echo "$pr
 echo "$props" | grep -q 'Icon (32 x 32)' || { echo "$props"; exit 1; }
 
 # With no window manager nothing gives the window the focus but us.
-xdotool windowfocus --sync "$window"
+focus_window
 xdotool key --clearmodifiers "$@"
 expect_exit_0 "$*"

@@ -28,7 +28,7 @@ for sheet in none cmd30; do
         # The program before this one gave the clipboard up when it ended.
         wait_unowned
         start_program "$program"
-        xdotool windowfocus --sync "$window"
+        focus_window
         [ "$sheet" = none ] || click_at 40 72
         in_txt
         case $paste in
@@ -56,7 +56,7 @@ until [ "$(timeout 5 "$SELECTION_OWNER")" != 0 ]; do
     sleep 0.05
 done
 start_program "$program"
-xdotool windowfocus --sync "$window"
+focus_window
 in_txt
 xdotool key --clearmodifiers ctrl+v
 expect_running "a paste of text"

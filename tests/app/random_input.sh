@@ -16,7 +16,7 @@ work=$(mktemp -d)
 trap 'kill $app $(cat "$work/xclip" 2>/dev/null) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 start_program "$program"
-xdotool windowfocus --sync "$window"
+focus_window
 
 # One event a line, drawn from the seed. Esci (104,232 to 225,265),
 # Escape, Alt+E and Space (which presses Esci when it has the focus) end
