@@ -33,10 +33,16 @@ Announcement::Announcement(QWidget *parent)
 
 void Announcement::tell(const QString &news)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(parentWidget(), news);
+    QAccessible::updateAccessibility(&announcement);
+#else
     // A notification is told when it is shown.
     hide();
     setAccessibleName(news);
     show();
+#endif
+    emit told(news);
 }
 
 } // namespace tramela::window

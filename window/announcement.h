@@ -7,10 +7,11 @@
 
 namespace tramela::window {
 
-// News for a screen reader, which tells a notification as it appears: the
-// text area changes without the focus, and a screen reader says nothing of
-// a control that has no focus. It takes no room, no focus and no clicks,
-// and draws nothing.
+// News for a screen reader: the text area changes without the focus, and a
+// screen reader says nothing of a control that has no focus. Qt 6.8 sends
+// an announcement, which a screen reader speaks as it comes; before it, a
+// notification is shown, which Orca tells as it appears. It takes no room,
+// no focus and no clicks, and draws nothing.
 class Announcement final : public QWidget
 {
     Q_OBJECT
@@ -20,6 +21,9 @@ public:
 
     // Says news once.
     void tell(const QString &news);
+
+signals:
+    void told(const QString &news);
 };
 
 } // namespace tramela::window

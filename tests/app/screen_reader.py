@@ -27,7 +27,9 @@ program = sys.argv[1]
 home = os.environ["HOME"]
 runtime = os.environ["XDG_RUNTIME_DIR"]
 log_path = os.path.join(home, "orca.log")
-sheet_news = "notifica Nuova scheda. Primo esercizio: "
+# Qt 6.4 tells a new sheet as a notification, which Orca 43 says with its
+# role; Qt 6.8 as an announcement, which Orca 48 says as it is.
+sheet_news = r"(notifica )?Nuova scheda\. Primo esercizio: "
 
 # An Italian session, with the locale made here, and speech that goes to no
 # sound device.
@@ -58,8 +60,9 @@ builtins.open = lined
 sys.argv = ["orca", "--debug-file=" + path]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
+orca_output = open(os.path.join(home, "orca.out"), "w")
 orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, log_path], env=italian,
-                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                        stdout=orca_output, stderr=subprocess.STDOUT)
 app = None
 
 
@@ -79,6 +82,13 @@ def stop():
 
 def fail(message):
     stop()
+    # What is needed to read the failure: Orca's own words, and its log's end.
+    for name, path in (("Orca's output", os.path.join(home, "orca.out")), ("the end of Orca's log", log_path)):
+        try:
+            with open(path, errors="replace") as f:
+                print(f"--- {name}\n" + "".join(f.readlines()[-40:]))
+        except OSError:
+            pass
     sys.exit(message)
 
 
@@ -159,13 +169,21 @@ if not window:
 subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True, timeout=20)
 
 
+# A control's role as Orca names it in Italian: Orca 43 says "pulsante";
+# 48 has no Italian yet for its new word, and says "button".
+BUTTON = "(pulsante|button)"
+
+
 def heard(step, expected):
-    """Orca says exactly the expected utterances, in order, and nothing else."""
+    """Orca says exactly the expected utterances, in order, and nothing else;
+    each is matched whole, as a pattern."""
+    said = []
     for want in expected:
         got = log.hear(f"'{want}' after {step}")
-        if got != want:
+        if not re.fullmatch(want, got):
             fail(f"after {step} Orca said '{got}', where a child should hear '{want}'")
-    print(f"{step}: {' / '.join(expected)}")
+        said.append(got)
+    print(f"{step}: {' / '.join(said)}")
 
 
 def press(key):
@@ -187,33 +205,33 @@ def sheet():
     fail("no text area 'Esercizi' on the accessibility bus")
 
 
-heard("start", ["Tramela 30 - 100 cornice", "Entro il 30 pulsante"])
+heard("start", ["Tramela 30 - 100 cornice", "Entro il 30 " + BUTTON])
 
 press("space")
 got = [log.hear("the key's name after Space"), log.hear("the news after Space")]
 lines = sheet()
-if got != ["spazio", sheet_news + lines[0]]:
+if got[0] != "spazio" or not re.fullmatch(sheet_news + re.escape(lines[0]), got[1]):
     fail(f"after Space Orca said {got}; a child should hear the key and '{sheet_news}{lines[0]}'")
 print(f"Space on 'Entro il 30': {' / '.join(got)}")
 
 press("Tab")
-heard("Tab", ["tabulazione", "Entro il 40 pulsante"])
+heard("Tab", ["tabulazione", "Entro il 40 " + BUTTON])
 press("Return")
 got = [log.hear("the key's name after Enter"), log.hear("the news after Enter")]
 lines = sheet()
-if got != ["invio", sheet_news + lines[0]]:
+if got[0] != "invio" or not re.fullmatch(sheet_news + re.escape(lines[0]), got[1]):
     fail(f"after Enter Orca said {got}; a child should hear the key and '{sheet_news}{lines[0]}'")
 print(f"Enter on 'Entro il 40': {' / '.join(got)}")
 
 # The rest of the tab order, once round; each name once, the news not again.
 for name in ["Entro il 50", "Entro il 60", "Entro il 70", "Entro l'80", "Entro il 90", "Entro il 100", "Esci"]:
     press("Tab")
-    heard("Tab", ["tabulazione", f"{name} pulsante"])
+    heard("Tab", ["tabulazione", re.escape(name) + " " + BUTTON])
 press("Tab")
-heard("Tab into the text area", ["tabulazione", "Esercizi testo", lines[0]])
+heard("Tab into the text area", ["tabulazione", "Esercizi testo", re.escape(lines[0])])
 for line in range(1, 4):
     press("Down")
-    heard("Down", [lines[line]])
+    heard("Down", [re.escape(lines[line])])
 
 # Flat review from the caret's line, down row after row to the exit button's.
 captions = re.compile(r"Entro (il \d+|l'80)|\bEsci\b")

@@ -4,6 +4,7 @@
 #include "support/scripted_source.h"
 #include "support/sheet_check.h"
 #include "support/shown_form.h"
+#include "window/announcement.h"
 #include "window/frmtramela.h"
 #include "window/text_area_target.h"
 
@@ -392,48 +393,29 @@ void FormTest::enterInTxtPressesNothing()
     QCOMPARE(txt->toPlainText(), QStringLiteral("12\n\n7"));
 }
 
-namespace {
-
-// What a screen reader is told: a notification tells its words each time
-// it is shown.
-class ShownWords final : public QObject
-{
-public:
-    QStringList told;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            told << QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name);
-        return false;
-    }
-};
-
-} // namespace
-
 void FormTest::newSheetIsToldOnce()
 {
     DefaultRandomSource random(4);
     ShownForm shown(random);
     auto *const txt = shown.child<QPlainTextEdit>("txt");
-    auto *const news = shown.form.findChild<QWidget *>(QStringLiteral("notizia"));
+    auto *const news = shown.form.findChild<window::Announcement *>(QStringLiteral("notizia"));
     QVERIFY(news);
     QCOMPARE(QAccessible::queryAccessibleInterface(news)->role(), QAccessible::Notification);
-    ShownWords words;
-    news->installEventFilter(&words);
+    // What reaches a screen reader, and how, Orca itself hears in the test
+    // of the real program; here, the words and how often.
+    QStringList told;
+    connect(news, &window::Announcement::told, &shown.form, [&told](const QString &words) { told << words; });
 
     QTest::keyClick(shown.child<QWidget>("cmd30"), Qt::Key_Space);
     const QString first = txt->document()->firstBlock().text();
-    QCOMPARE(words.told, QStringList{QStringLiteral("Nuova scheda. Primo esercizio: ") + first});
+    QCOMPARE(told, QStringList{QStringLiteral("Nuova scheda. Primo esercizio: ") + first});
     // Moving about tells nothing more; the next sheet is told again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(words.told.size(), 1);
+    QCOMPARE(told.size(), 1);
     QTest::mouseClick(shown.child<QPushButton>("cmd100"), Qt::LeftButton);
-    QCOMPARE(words.told.size(), 2);
-    QCOMPARE(words.told.last(),
-             QStringLiteral("Nuova scheda. Primo esercizio: ") + txt->document()->firstBlock().text());
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(told.last(), QStringLiteral("Nuova scheda. Primo esercizio: ") + txt->document()->firstBlock().text());
     // Nothing a sighted child sees, nor a stop for Tab.
     QVERIFY(news->size().isEmpty());
     QCOMPARE(news->focusPolicy(), Qt::NoFocus);
