@@ -18,6 +18,7 @@ usage: screen_reader.py PROGRAM
 """
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -60,8 +61,14 @@ builtins.open = lined
 sys.argv = ["orca", "--debug-file=" + path]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
+# Orca will not start while any other process of this user's is named orca,
+# on the whole machine (another test run, a developer's own screen reader).
+# As root it runs among its own processes, which end with it, the speech
+# server it starts among them.
+isolated = os.geteuid() == 0 and shutil.which("unshare") is not None
+own_processes = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"] if isolated else []
 orca_output = open(os.path.join(home, "orca.out"), "w")
-orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, log_path], env=italian,
+orca = subprocess.Popen(own_processes + ["/usr/bin/python3", "-c", ORCA, log_path], env=italian,
                         stdout=orca_output, stderr=subprocess.STDOUT)
 app = None
 
@@ -71,6 +78,8 @@ def stop():
         if process is not None and process.poll() is None:
             process.kill()
             process.wait()
+    if isolated:
+        return
     # The speech server Orca started lives on its own.
     pid_file = os.path.join(runtime, "speech-dispatcher", "pid", "speech-dispatcher.pid")
     try:
