@@ -16,23 +16,13 @@ import time
 
 import pyatspi
 
+from accessible import find
+
 program, check_sheet = sys.argv[1], sys.argv[2]
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 env.pop("DISPLAY", None)
 env.pop("QT_QPA_PLATFORM", None)
 app = subprocess.Popen([program], env=env)
-
-
-def find(root, role, name):
-    for child in root:
-        if child is None:
-            continue
-        if child.getRole() == role and child.name == name:
-            return child
-        found = find(child, role, name)
-        if found is not None:
-            return found
-    return None
 
 
 def until(what, test, seconds=10):

@@ -216,21 +216,22 @@ def sheet():
 
 heard("start", ["Tramela 30 - 100 cornice", "Entro il 30 " + BUTTON])
 
-press("space")
-got = [log.hear("the key's name after Space"), log.hear("the news after Space")]
-lines = sheet()
-if got[0] != "spazio" or not re.fullmatch(sheet_news + re.escape(lines[0]), got[1]):
-    fail(f"after Space Orca said {got}; a child should hear the key and '{sheet_news}{lines[0]}'")
-print(f"Space on 'Entro il 30': {' / '.join(got)}")
+def new_sheet(key, echo, caption):
+    """The key on a limit button: Orca says the key, then the news of the
+    sheet with its first exercise. Returns the sheet's lines."""
+    press(key)
+    got = [log.hear(f"the key's name after {key}"), log.hear(f"the news after {key}")]
+    lines = sheet()
+    if got[0] != echo or not re.fullmatch(sheet_news + re.escape(lines[0]), got[1]):
+        fail(f"after {key} Orca said {got}; a child should hear '{echo}' and '{sheet_news}{lines[0]}'")
+    print(f"{key} on '{caption}': {' / '.join(got)}")
+    return lines
 
+
+new_sheet("space", "spazio", "Entro il 30")
 press("Tab")
 heard("Tab", ["tabulazione", "Entro il 40 " + BUTTON])
-press("Return")
-got = [log.hear("the key's name after Enter"), log.hear("the news after Enter")]
-lines = sheet()
-if got[0] != "invio" or not re.fullmatch(sheet_news + re.escape(lines[0]), got[1]):
-    fail(f"after Enter Orca said {got}; a child should hear the key and '{sheet_news}{lines[0]}'")
-print(f"Enter on 'Entro il 40': {' / '.join(got)}")
+lines = new_sheet("Return", "invio", "Entro il 40")
 
 # The rest of the tab order, once round; each name once, the news not again.
 for name in ["Entro il 50", "Entro il 60", "Entro il 70", "Entro l'80", "Entro il 90", "Entro il 100", "Esci"]:

@@ -20,6 +20,8 @@ import time
 
 import pyatspi
 
+from accessible import find
+
 program = sys.argv[1]
 env = dict(os.environ, LANG="C.UTF-8", LANGUAGE="", LC_ALL="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
            WAYLAND_DISPLAY="nessun-wayland", QT_STYLE_OVERRIDE="nessuno",
@@ -32,18 +34,6 @@ def fail(message):
     if app.poll() is None:
         app.kill()
     sys.exit(message)
-
-
-def find(root, role, name=None):
-    for child in root:
-        if child is None:
-            continue
-        if child.getRole() == role and (name is None or child.name == name):
-            return child
-        found = find(child, role, name)
-        if found is not None:
-            return found
-    return None
 
 
 def until(what, test, seconds=20):
