@@ -65,8 +65,12 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 # on the whole machine (another test run, a developer's own screen reader).
 # As root it runs among its own processes, which end with it, the speech
 # server it starts among them.
-isolated = os.geteuid() == 0 and shutil.which("unshare") is not None
-own_processes = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"] if isolated else []
+# A chroot cannot make its own mounts private, and there Orca runs as it is.
+own_processes = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+isolated = (os.geteuid() == 0 and shutil.which("unshare") is not None
+            and subprocess.run(own_processes + ["true"], capture_output=True).returncode == 0)
+if not isolated:
+    own_processes = []
 orca_output = open(os.path.join(home, "orca.out"), "w")
 orca = subprocess.Popen(own_processes + ["/usr/bin/python3", "-c", ORCA, log_path], env=italian,
                         stdout=orca_output, stderr=subprocess.STDOUT)
