@@ -95,7 +95,8 @@ int main(int argc, char *argv[])
     try {
         fontConfiguration = std::thread([] { FcInit(); });
     } catch (const std::system_error &) {
-        // No thread to spare: the toolkit reads the configuration itself.
+        // No thread to spare: read here, as the toolkit would.
+        FcInit();
     }
     usualMessages = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);

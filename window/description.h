@@ -24,7 +24,7 @@ struct Rgb
     int red, green, blue;
 };
 
-enum class Kind { Label, TextArea, Button, Picture };
+enum class Kind : std::uint8_t { Label, TextArea, Button, Picture };
 
 inline constexpr int noTabStop = -1;
 

@@ -4,7 +4,6 @@
 #include "sheet_check.h"
 
 #include <array>
-#include <charconv>
 
 namespace tramela::test {
 
@@ -20,7 +19,9 @@ bool readNumber(std::string_view &rest, int &value)
         ++digits;
     if (digits == 0 || digits > 4 || (digits > 1 && rest[0] == '0'))
         return false;
-    std::from_chars(rest.data(), rest.data() + digits, value);
+    value = 0;
+    for (std::size_t i = 0; i < digits; ++i)
+        value = value * 10 + (rest[i] - '0');
     rest.remove_prefix(digits);
     return true;
 }
