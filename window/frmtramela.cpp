@@ -102,7 +102,14 @@ frmtramela::frmtramela(RandomSource &random, QWidget *parent)
     setObjectName(QString::fromUtf8(formName));
     setWindowTitle(QString::fromUtf8(formCaption));
     setAccessibleName(QString::fromUtf8(formCaption));
-    setWindowIcon(QIcon(QPixmap(tramela_icon_xpm)));
+    // The designed 32 x 32 drawing, and the same at 64 and 128, square for
+    // square, as the package installs them: a title bar or a task switcher
+    // on a dense screen takes a sharp one.
+    const QPixmap drawing(tramela_icon_xpm);
+    QIcon icon(drawing);
+    for (const int size : {64, 128})
+        icon.addPixmap(drawing.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    setWindowIcon(icon);
     setFixedSize(pixels(formWidth), pixels(formHeight));
     // A window of one size offers no maximise button, in the toolkit's own
     // title bar (Wayland) or the window manager's.

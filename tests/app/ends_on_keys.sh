@@ -10,10 +10,14 @@ program=$1
 shift
 
 start_program "$program"
-# What a task bar reads: the program's class and its icon.
-props=$(xprop -id "$window" WM_CLASS _NET_WM_ICON | head -n 3)
-echo "$props" | grep -q 'WM_CLASS(STRING) = "tramela", "tramela"' || { echo "$props"; exit 1; }
-echo "$props" | grep -q 'Icon (32 x 32)' || { echo "$props"; exit 1; }
+# What a task bar reads: the program's class and its icon, drawn at 32 x 32
+# and given at 64 and 128 too, for dense screens.
+props=$(xprop -id "$window" WM_CLASS _NET_WM_ICON | grep -E '^WM_CLASS|Icon \(')
+echo "$props"
+echo "$props" | grep -q 'WM_CLASS(STRING) = "tramela", "tramela"' || exit 1
+for size in 32 64 128; do
+    echo "$props" | grep -q "Icon ($size x $size)" || exit 1
+done
 
 # With no window manager nothing gives the window the focus but us.
 focus_window
