@@ -96,10 +96,11 @@ def stop():
 def fail(message):
     stop()
     # What is needed to read the failure: Orca's own words, and its log's end.
-    for name, path in (("Orca's output", os.path.join(home, "orca.out")), ("the end of Orca's log", log_path)):
+    for name, path, lines in (("Orca's output", os.path.join(home, "orca.out"), 40),
+                              ("the end of Orca's log", log_path, 400)):
         try:
             with open(path, errors="replace") as f:
-                print(f"--- {name}\n" + "".join(f.readlines()[-40:]))
+                print(f"--- {name}\n" + "".join(f.readlines()[-lines:]))
         except OSError:
             pass
     sys.exit(message)
@@ -119,6 +120,7 @@ class Log:
         self.done = 0  # characters of whole entries read
         self.pending = []  # entries read and not yet looked at
         self.said = []  # every utterance so far
+        self.heard = 0  # how many of them the test has looked at
 
     def _entries(self):
         try:
@@ -162,16 +164,23 @@ class Log:
         fail(f"no {what} within {seconds} s; Orca said: {self.said[-10:]}")
 
     def hear(self, what, seconds=20):
-        """The next utterance."""
-        start = len(self.said)
-        self.until(what, lambda entry: len(self.said) > start, seconds)
-        return self.said[start]
+        """The next utterance the test has not looked at."""
+        if len(self.said) <= self.heard:
+            self.until(what, lambda entry: len(self.said) > self.heard, seconds)
+        self.heard += 1
+        return self.said[self.heard - 1]
+
+    def settled(self):
+        """Until Orca has finished with the event it spoke for, as a child
+        waits for the speech before the next key: both Orca 43 and 48 close
+        an event's part of the log with a line of carets."""
+        self.until("the end of Orca's event", lambda entry: "^^^^^" in entry)
 
 
 log = Log(log_path)
 # Orca 43 and 48 say it each their own way.
 log.until("Orca's start", lambda entry: entry.startswith(("ORCA: Startup complete", "ORCA: Starting Atspi main")))
-log.said.clear()
+log.heard = len(log.said)
 
 app = subprocess.Popen([program], env=italian)
 window = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--all",
@@ -196,6 +205,7 @@ def heard(step, expected):
         if not re.fullmatch(want, got):
             fail(f"after {step} Orca said '{got}', where a child should hear '{want}'")
         said.append(got)
+    log.settled()
     print(f"{step}: {' / '.join(said)}")
 
 
@@ -228,6 +238,7 @@ def new_sheet(key, echo, caption):
     lines = sheet()
     if got[0] != echo or not re.fullmatch(sheet_news + re.escape(lines[0]), got[1]):
         fail(f"after {key} Orca said {got}; a child should hear '{echo}' and '{sheet_news}{lines[0]}'")
+    log.settled()
     print(f"{key} on '{caption}': {' / '.join(got)}")
     return lines
 
