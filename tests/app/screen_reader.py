@@ -128,19 +128,24 @@ class Log:
                 text = f.read()
         except FileNotFoundError:
             return []
+        # The last line may be half written, and the last entry may go on,
+        # but for a line of carets, which closes the part of an event.
         lines = text[self.done:].split("\n")
-        # The last line may be half written, and the last entry may go on.
         entries, current, used = [], None, 0
         consumed = 0
         for line in lines[:-1]:
-            if self.ENTRY.match(line):
+            start = self.ENTRY.match(line)
+            if start:
                 if current is not None:
                     entries.append(current)
                     used = consumed
-                current = line[self.ENTRY.match(line).end():]
+                current = line[start.end():]
             elif current is not None:
                 current += "\n" + line
             consumed += len(line) + 1
+            if line.startswith("^^^^^") and current is not None:
+                entries.append(current)
+                current, used = None, consumed
         self.done += used
         return entries
 
