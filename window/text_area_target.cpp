@@ -40,27 +40,6 @@ std::string toCrLf(const QString &widgetText)
     return text;
 }
 
-// The program's writing is not the user's: while it lasts the document
-// keeps no undo steps, and turning them off forgets the earlier ones, so
-// undo never takes a sheet away nor brings an earlier one back.
-class NotUndoable
-{
-public:
-    explicit NotUndoable(QTextDocument *document)
-        : m_document(document)
-        , m_was(document->isUndoRedoEnabled())
-    {
-        m_document->setUndoRedoEnabled(false);
-    }
-    ~NotUndoable() { m_document->setUndoRedoEnabled(m_was); }
-    NotUndoable(const NotUndoable &) = delete;
-    NotUndoable &operator=(const NotUndoable &) = delete;
-
-private:
-    QTextDocument *const m_document;
-    const bool m_was;
-};
-
 } // namespace
 
 TextAreaTarget::TextAreaTarget(QPlainTextEdit *edit)
@@ -81,7 +60,6 @@ std::string_view TextAreaTarget::text() const
 void TextAreaTarget::setText(std::string_view text)
 {
     bool irregular = false;
-    const NotUndoable notUndoable(m_edit->document());
     if (text.empty()) {
         // Emptying needs no look at what is there, however large.
         closeEditBlock();
@@ -100,6 +78,15 @@ void TextAreaTarget::setText(std::string_view text)
     m_text.assign(text);
     m_irregular = irregular;
     m_stale = irregular;
+    if (!m_batching)
+        forgetUndo();
+}
+
+void TextAreaTarget::forgetUndo()
+{
+    // The program's writing is not the user's: undo never takes a sheet
+    // away nor brings an earlier one back.
+    m_edit->document()->clearUndoRedoStacks();
 }
 
 void TextAreaTarget::openEditBlock()
@@ -130,6 +117,7 @@ TextAreaTarget::Batch::~Batch()
 {
     m_target.closeEditBlock();
     m_target.m_batching = false;
+    m_target.forgetUndo();
 }
 
 } // namespace tramela::window

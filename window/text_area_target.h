@@ -43,6 +43,7 @@ public:
 private:
     void openEditBlock();
     void closeEditBlock();
+    void forgetUndo();
 
     QPlainTextEdit *const m_edit;
     // The content in CR LF form, read again only after someone else (the
