@@ -79,14 +79,10 @@ sheet_shown() {
 # For sheet_shown: standard input is exactly $1.
 same_as() { [ "$(cat)" = "$1" ]; }
 
-wait_unowned() {
-    i=0
-    until [ "$(timeout 5 "$SELECTION_OWNER")" = 0 ]; do
-        i=$((i + 1))
-        [ $i -le 200 ] || { echo "the clipboard still has an owner"; return 1; }
-        sleep 0.05
-    done
-}
+# clipboard_owned: whether anyone owns the clipboard, as the X server says.
+clipboard_owned() { [ "$(timeout 5 "$SELECTION_OWNER")" != 0 ]; }
+clipboard_unowned() { ! clipboard_owned; }
+wait_unowned() { until_true "clipboard without an owner" clipboard_unowned; }
 
 # frame_of WINDOW: sets frame_x, frame_y, frame_w, frame_h, the outer frame
 # (the window and the window manager's extents around it), and screen_w,

@@ -49,12 +49,7 @@ done
 wait_unowned
 printf '12 + 7=\r\n3 x 4=' | xclip -selection clipboard -i &
 xclip=$!
-i=0
-until [ "$(timeout 5 "$SELECTION_OWNER")" != 0 ]; do
-    i=$((i + 1))
-    [ $i -le 200 ] || { echo "xclip did not take the clipboard"; exit 1; }
-    sleep 0.05
-done
+until_true "clipboard taken by xclip" clipboard_owned
 start_program "$program"
 focus_window
 in_txt

@@ -221,15 +221,12 @@ def press(key):
 def sheet():
     """The sheet as the window shows it, read back through the accessibility bus."""
     import pyatspi
-    desktop = pyatspi.Registry.getDesktop(0)
-    for a in desktop:
+    from accessible import find
+    for a in pyatspi.Registry.getDesktop(0):
         if a is not None and a.name == "tramela":
-            stack = [a]
-            while stack:
-                node = stack.pop()
-                if node.getRole() == pyatspi.ROLE_TEXT and node.name == "Esercizi":
-                    return node.queryText().getText(0, -1).split("\n")[:30]
-                stack.extend(c for c in node if c is not None)
+            area = find(a, pyatspi.ROLE_TEXT, "Esercizi")
+            if area is not None:
+                return area.queryText().getText(0, -1).split("\n")[:30]
     fail("no text area 'Esercizi' on the accessibility bus")
 
 
