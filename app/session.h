@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tramela::session {
+
+// What a desktop session says of itself, as its environment has it.
+struct Session
+{
+    std::string_view type;           // XDG_SESSION_TYPE
+    std::string_view desktop;        // XDG_CURRENT_DESKTOP, a list split by ':'
+    std::string_view display;        // DISPLAY
+    std::string_view waylandDisplay; // WAYLAND_DISPLAY
+};
+
+// The toolkit's platforms to try, best first, in QT_QPA_PLATFORM's form
+// ("wayland;xcb"), or empty where the session offers no display at all.
+[[nodiscard]] std::string platformFor(const Session &session);
+
+// A QT_SCALE_FACTOR the toolkit can draw at: a finite number above zero,
+// written as nothing else. Anything else the toolkit would take as 1, or
+// draw a window of one pixel, or none.
+[[nodiscard]] std::optional<double> drawableScale(std::string_view value);
+
+} // namespace tramela::session

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "session.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using tramela::session::drawableScale;
+using tramela::session::platformFor;
+using tramela::session::Session;
+
+struct PlatformCase
+{
+    const char *what;
+    Session session;
+    const char *platform;
+};
+
+// Native Wayland where the compositor places the window; X11 in an X11
+// session and on GNOME, where only X11 lets the window centre itself; the
+// other kind of display, where there is one, if the first fails.
+const PlatformCase platformCases[] = {
+    {"KDE Plasma on Wayland", {"wayland", "KDE", ":0", "wayland-0"}, "wayland;xcb"},
+    {"GNOME on Wayland", {"wayland", "GNOME", ":0", "wayland-0"}, "xcb;wayland"},
+    {"Ubuntu's GNOME", {"wayland", "ubuntu:GNOME", ":1", "wayland-0"}, "xcb;wayland"},
+    {"GNOME Classic", {"wayland", "GNOME-Classic:GNOME", ":0", "wayland-0"}, "xcb;wayland"},
+    {"GNOME in small letters", {"wayland", "gnome", ":0", "wayland-0"}, "xcb;wayland"},
+    {"a desktop only named like GNOME", {"wayland", "GNOMEish", ":0", "wayland-0"}, "wayland;xcb"},
+    {"GNOME on Wayland with no X server", {"wayland", "GNOME", "", "wayland-0"}, "wayland"},
+    {"a Wayland session with no X server", {"wayland", "sway", "", "wayland-1"}, "wayland"},
+    {"KDE Plasma on X11", {"x11", "KDE", ":0", ""}, "xcb"},
+    {"GNOME on X11", {"x11", "GNOME", ":0", ""}, "xcb"},
+    {"an X11 session with a Wayland socket left over", {"x11", "XFCE", ":0", "wayland-0"}, "xcb;wayland"},
+    {"no session, an X server only", {"", "", ":0", ""}, "xcb"},
+    {"no session, a compositor with Xwayland", {"", "", ":1", "wayland-1"}, "wayland;xcb"},
+    {"a console session, a compositor only", {"tty", "", "", "wayland-0"}, "wayland"},
+    {"a Wayland session reached over ssh -X", {"wayland", "KDE", "localhost:10.0", ""}, "xcb"},
+    {"no display at all", {"wayland", "KDE", "", ""}, ""},
+};
+
+class PlatformChoice : public ::testing::TestWithParam<PlatformCase>
+{
+};
+
+TEST_P(PlatformChoice, ServesTheSession)
+{
+    EXPECT_EQ(platformFor(GetParam().session), GetParam().platform) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, PlatformChoice, ::testing::ValuesIn(platformCases),
+                         [](const auto &info) { return "case" + std::to_string(info.index); });
+
+struct ScaleCase
+{
+    const char *value;
+    std::optional<double> used;
+};
+
+const ScaleCase scaleCases[] = {
+    {"2", 2.0},      {"1.5", 1.5},     {"0.75", 0.75}, {" 2 ", 2.0},          {"+1.25", 1.25},
+    {"-1", {}},      {"0", {}},        {"-0", {}},     {"abc", {}},           {"2x", {}},
+    {"", {}},        {"nan", {}},      {"inf", {}},    {"1e999", {}},         {"1,5", {}},
+    {"2 2", {}},     {"0x2", {}},      {"+-2", {}},
+};
+
+class ScaleFactor : public ::testing::TestWithParam<ScaleCase>
+{
+};
+
+TEST_P(ScaleFactor, IsUsedOnlyWhereTheToolkitCanDrawAtIt)
+{
+    EXPECT_EQ(drawableScale(GetParam().value), GetParam().used) << '"' << GetParam().value << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ScaleFactor, ::testing::ValuesIn(scaleCases),
+                         [](const auto &info) { return "case" + std::to_string(info.index); });
+
+} // namespace
