@@ -4,10 +4,12 @@
 #include "frame_extents.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -24,6 +26,22 @@ xcb_connection_t *connection()
 template<class T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
+const xcb_screen_t *rootScreen(xcb_connection_t *c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+}
+
+// The window a property names, if it names one.
+xcb_window_t windowIn(xcb_connection_t *c, xcb_window_t owner, xcb_atom_t property)
+{
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, owner, property, XCB_ATOM_WINDOW, 0, 1), nullptr),
+        &std::free);
+    if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)
+        return XCB_WINDOW_NONE;
+    return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+}
+
 } // namespace
 
 FrameExtents::FrameExtents(QWidget *window, std::function<void(QMargins)> known)
@@ -33,17 +51,21 @@ FrameExtents::FrameExtents(QWidget *window, std::function<void(QMargins)> known)
     xcb_connection_t *const c = QGuiApplication::platformName() == QLatin1String("xcb") ? connection() : nullptr;
     if (c == nullptr)
         return;
-    // Both names asked for at once: one round trip to the X server.
+    // All names asked for at once: one round trip to the X server.
     static constexpr char extents[] = "_NET_FRAME_EXTENTS";
     static constexpr char request[] = "_NET_REQUEST_FRAME_EXTENTS";
+    static constexpr char check[] = "_NET_SUPPORTING_WM_CHECK";
     const xcb_intern_atom_cookie_t extentsCookie = xcb_intern_atom(c, 0, sizeof extents - 1, extents);
     const xcb_intern_atom_cookie_t requestCookie = xcb_intern_atom(c, 0, sizeof request - 1, request);
+    const xcb_intern_atom_cookie_t checkCookie = xcb_intern_atom(c, 0, sizeof check - 1, check);
     const Reply<xcb_intern_atom_reply_t> extentsAtom(xcb_intern_atom_reply(c, extentsCookie, nullptr), &std::free);
     const Reply<xcb_intern_atom_reply_t> requestAtom(xcb_intern_atom_reply(c, requestCookie, nullptr), &std::free);
-    if (extentsAtom == nullptr || requestAtom == nullptr)
+    const Reply<xcb_intern_atom_reply_t> checkAtom(xcb_intern_atom_reply(c, checkCookie, nullptr), &std::free);
+    if (extentsAtom == nullptr || requestAtom == nullptr || checkAtom == nullptr)
         return;
     m_atom = extentsAtom->atom;
     m_requestAtom = requestAtom->atom;
+    m_checkAtom = checkAtom->atom;
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -62,9 +84,16 @@ void FrameExtents::stop()
 void FrameExtents::request()
 {
     xcb_connection_t *const c = m_atom != 0 ? connection() : nullptr;
-    const xcb_screen_t *const screen = c != nullptr ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
+    const xcb_screen_t *const screen = c != nullptr ? rootScreen(c) : nullptr;
     if (screen == nullptr)
         return;
+    // With no window manager there is no frame, and whatever another
+    // program writes is not one: nothing is listened to.
+    const xcb_window_t manager = windowIn(c, screen->root, m_checkAtom);
+    if (manager == XCB_WINDOW_NONE || windowIn(c, manager, m_checkAtom) != manager) {
+        stop();
+        return;
+    }
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -93,12 +122,68 @@ bool FrameExtents::nativeEventFilter(const QByteArray &eventType, void *message,
         &std::free);
     if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return false;
+    Reading reading;
     const auto *v = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
-    // left, right, top, bottom, in the screen's device pixels.
-    const qreal ratio = m_window->devicePixelRatioF();
-    auto px = [ratio](std::uint32_t n) { return qRound(n / ratio); };
-    m_known(QMargins(px(v[0]), px(v[2]), px(v[1]), px(v[3])));
+    std::copy(v, v + 4, reading.written.begin());
+    reading.ratio = m_window->devicePixelRatioF();
+    reading.screen = (QSizeF(m_window->screen()->geometry().size()) * reading.ratio).toSize();
+    // At one pixel to one, the units agree whoever wrote them.
+    if (!qFuzzyCompare(reading.ratio, 1.0))
+        reading.tree = treeMargins();
+    if (const std::optional<QMargins> frame = margins(reading))
+        m_known(*frame);
     return false;
+}
+
+std::optional<QMargins> FrameExtents::margins(const Reading &reading)
+{
+    const auto [left, right, top, bottom] = reading.written;
+    // In 64 bits, where no sum of four 32-bit numbers overflows.
+    const std::int64_t across = std::int64_t{left} + right;
+    const std::int64_t down = std::int64_t{top} + bottom;
+    if (across >= reading.screen.width() || down >= reading.screen.height())
+        return std::nullopt;
+    qreal perPixel = reading.ratio;
+    if (reading.tree) {
+        const std::int64_t real = std::int64_t{reading.tree->left()} + reading.tree->right() + reading.tree->top()
+            + reading.tree->bottom();
+        const std::int64_t written = across + down;
+        if (std::abs(real - qRound64(written * reading.ratio)) < std::abs(real - written))
+            perPixel = 1;
+    }
+    auto px = [perPixel](std::uint32_t n) { return qRound(n / perPixel); };
+    return QMargins(px(left), px(top), px(right), px(bottom));
+}
+
+std::optional<QMargins> FrameExtents::treeMargins() const
+{
+    xcb_connection_t *const c = connection();
+    const auto self = static_cast<xcb_window_t>(m_window->winId());
+    // The window manager's frame window: the window's ancestor that is a
+    // child of the root.
+    xcb_window_t frame = self;
+    for (int depth = 0; depth < 8; ++depth) {
+        const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr),
+                                                 &std::free);
+        if (tree == nullptr)
+            return std::nullopt;
+        if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+            break;
+        frame = tree->parent;
+    }
+    if (frame == self)
+        return std::nullopt;
+    const xcb_get_geometry_cookie_t outerCookie = xcb_get_geometry(c, frame);
+    const xcb_get_geometry_cookie_t innerCookie = xcb_get_geometry(c, self);
+    const xcb_translate_coordinates_cookie_t atCookie = xcb_translate_coordinates(c, self, frame, 0, 0);
+    const Reply<xcb_get_geometry_reply_t> outer(xcb_get_geometry_reply(c, outerCookie, nullptr), &std::free);
+    const Reply<xcb_get_geometry_reply_t> inner(xcb_get_geometry_reply(c, innerCookie, nullptr), &std::free);
+    const Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(c, atCookie, nullptr),
+                                                      &std::free);
+    if (outer == nullptr || inner == nullptr || at == nullptr)
+        return std::nullopt;
+    return QMargins(at->dst_x, at->dst_y, outer->width - inner->width - at->dst_x,
+                    outer->height - inner->height - at->dst_y);
 }
 
 } // namespace tramela::window
