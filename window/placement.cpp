@@ -3,7 +3,9 @@
 
 #include "placement.h"
 
+#include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -18,6 +20,12 @@ Placement::Placement(QWidget *window)
 
 void Placement::start()
 {
+    // The screen the user is on: where the pointer is, else the main one.
+    m_screen = QGuiApplication::screenAt(QCursor::pos());
+    if (m_screen == nullptr)
+        m_screen = QGuiApplication::primaryScreen();
+    if (m_screen != nullptr)
+        m_window->windowHandle()->setScreen(m_screen);
     m_window->windowHandle()->installEventFilter(this);
     centre({});
     // Before the window is mapped: the frame it will have.
@@ -52,9 +60,9 @@ void Placement::placed()
 void Placement::centre(QMargins frame)
 {
     // The outer frame in the middle of the whole screen, task bars
-    // included. The window itself is placed, inside the frame: where the
+    // included, and on that screen alone. The window itself is placed, inside the frame: where the
     // frame goes for a given position is each window manager's own reading.
-    const QRect screenArea = m_window->screen()->geometry();
+    const QRect screenArea = (m_screen != nullptr ? m_screen.get() : m_window->screen())->geometry();
     const QSize outer = m_window->size().grownBy(frame);
     const QPoint frameAt(screenArea.x() + (screenArea.width() - outer.width()) / 2,
                          screenArea.y() + (screenArea.height() - outer.height()) / 2);

@@ -6,13 +6,15 @@
 #include "window/frame_extents.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QScreen>
 
 class QWidget;
 
 namespace tramela::window {
 
 // Puts a top-level window's outer frame, title bar included, in the middle
-// of the whole screen when it is first shown, and then leaves it where it
+// of the whole screen the user is on when it is first shown, and then leaves it where it
 // is, or where the user puts it. A window manager makes its frame known
 // around the time the window is first shown, in whatever order with its
 // first Expose; the window is placed at once with no frame, again when the
@@ -35,6 +37,7 @@ private:
 
     QWidget *const m_window;
     FrameExtents m_frame;
+    QPointer<QScreen> m_screen;
     bool m_frameKnown = false;
     bool m_exposed = false;
 };
