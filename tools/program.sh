@@ -57,7 +57,11 @@ expect_exit_0() {
 # Inside the client area: txt at 104,48 (121 x 169), cmdesci at 104,232
 # (121 x 33).
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; }
-press_esci() { click_at 164 248; }
+# At the window's own scale: 329 pixels wide at 1.
+press_esci() {
+    width=$(xwininfo -id "$window" | awk '/Width:/ {print $NF}')
+    click_at $((164 * width / 329)) $((248 * width / 329))
+}
 
 sheet_shown() {
     click_at 160 120
@@ -84,22 +88,46 @@ clipboard_owned() { [ "$(timeout 5 "$SELECTION_OWNER")" != 0 ]; }
 clipboard_unowned() { ! clipboard_owned; }
 wait_unowned() { until_true "clipboard without an owner" clipboard_unowned; }
 
-# frame_of WINDOW: sets frame_x, frame_y, frame_w, frame_h, the outer frame
-# (the window and the window manager's extents around it), and screen_w,
-# screen_h.
+# frame_of WINDOW: sets x, y, w, h, the window itself, and frame_x, frame_y,
+# frame_w, frame_h, its outer frame: the window manager's frame window
+# around it, as the X server has it, whatever the window manager says of
+# it; left, right, top, bottom are the margins of the one around the other,
+# and extents what the window manager wrote in _NET_FRAME_EXTENTS.
 frame_of() {
     id=$1
-    screen_w=$(xwininfo -root | awk '/Width:/ {print $NF}')
-    screen_h=$(xwininfo -root | awk '/Height:/ {print $NF}')
-    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | sed 's/,//g')
-    # shellcheck disable=SC2086
-    set -- $extents 0 0 0 0
-    left=$1 right=$2 top=$3 bottom=$4
     info=$(xwininfo -id "$id")
     x=$(echo "$info" | awk '/Absolute upper-left X/ {print $NF}')
     y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $NF}')
     w=$(echo "$info" | awk '/Width:/ {print $NF}')
     h=$(echo "$info" | awk '/Height:/ {print $NF}')
-    frame_x=$((x - left)) frame_y=$((y - top))
-    frame_w=$((w + left + right)) frame_h=$((h + top + bottom))
+    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    outer=$id
+    while :; do
+        parent=$(xwininfo -tree -id "$outer" | awk '/Parent window id:/ {print $4}')
+        [ -n "$parent" ] && [ "$parent" != "$root" ] && [ "$parent" != 0x0 ] || break
+        outer=$parent
+    done
+    info=$(xwininfo -id "$outer")
+    frame_x=$(echo "$info" | awk '/Absolute upper-left X/ {print $NF}')
+    frame_y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $NF}')
+    frame_w=$(echo "$info" | awk '/Width:/ {print $NF}')
+    frame_h=$(echo "$info" | awk '/Height:/ {print $NF}')
+    left=$((x - frame_x)) top=$((y - frame_y))
+    right=$((frame_w - w - left)) bottom=$((frame_h - h - top))
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+}
+
+# monitor_at X Y: sets screen_x, screen_y, screen_w, screen_h, the monitor
+# (as RandR tells them) that holds the point.
+monitor_at() {
+    # A monitor's line: " 1: +name 1280/339x1024/271+1280+0  output"; an
+    # unknown size in millimetres is -1.
+    # shellcheck disable=SC2046
+    set -- $(xrandr --listmonitors | awk -v px="$1" -v py="$2" '
+        $3 ~ /^[0-9]+\/-?[0-9]+x[0-9]+\/-?[0-9]+\+[0-9]+\+[0-9]+$/ {
+            split($3, m, /[\/x+]/)
+            if (px >= m[5] && px < m[5] + m[1] && py >= m[6] && py < m[6] + m[3]) { print m[5], m[6], m[1], m[3]; exit }
+        }')
+    [ $# -eq 4 ] || { echo "no monitor holds the point"; exit 1; }
+    screen_x=$1 screen_y=$2 screen_w=$3 screen_h=$4
 }

@@ -10,7 +10,15 @@
 #   kwin-wayland    a KDE Plasma Wayland session: kwin_wayland, virtual, with Xwayland
 #   weston          Wayland only: weston, headless, no X server
 # The command finds DISPLAY (where there is an X server), WAYLAND_DISPLAY
-# (where there is a compositor), XDG_RUNTIME_DIR and HOME set for it.
+# (where there is a compositor), XDG_RUNTIME_DIR and HOME set for it, and
+# XDG_SESSION_TYPE and XDG_CURRENT_DESKTOP as the session sets them.
+# Screens of 1280x1024 device pixels; in the environment:
+#   DESKTOP_SCALE=2    the compositor's scale (kwin-wayland, weston; mutter-wayland
+#                      whole numbers only), and Xft.dpi to match (mutter-wayland)
+#   DESKTOP_SCREENS=2  two screens side by side (openbox, mutter-wayland,
+#                      kwin-wayland)
+#   DESKTOP_X11_SCALE=1  KDE's "X11 apps scale themselves" (kwin-wayland):
+#                      Xwayland at the compositor's scale, Xft.dpi to match
 # usage: tools/with-desktop.sh KIND COMMAND [ARGS...]
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -59,6 +67,7 @@ openbox | mutter-x11)
     desktop=$!
     wait_for window_manager_ready "$kind"
     export XDG_SESSION_TYPE=x11
+    [ "$kind" = openbox ] || export XDG_CURRENT_DESKTOP=GNOME
     ;;
 mutter-wayland)
     # Where X servers put their sockets: a session's tmpfiles make it, open
@@ -66,13 +75,24 @@ mutter-wayland)
     # under its umask, or nobody has, and mutter will not start Xwayland.
     [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
     if [ -O /tmp/.X11-unix ]; then chmod 1777 /tmp/.X11-unix; fi
-    mutter --wayland --headless --virtual-monitor 1280x1024 >"$work/desktop.log" 2>&1 &
+    monitors="--virtual-monitor 1280x1024"
+    [ "${DESKTOP_SCREENS:-1}" -lt 2 ] || monitors="$monitors $monitors"
+    # The scale as GNOME's settings give it, read from a key file rather
+    # than from a settings daemon.
+    mkdir -p "$HOME/.config/glib-2.0/settings"
+    printf '[org/gnome/desktop/interface]\nscaling-factor=uint32 %s\n' "${DESKTOP_SCALE:-1}" \
+        >"$HOME/.config/glib-2.0/settings/keyfile"
+    # shellcheck disable=SC2086
+    GSETTINGS_BACKEND=keyfile mutter --wayland --headless $monitors >"$work/desktop.log" 2>&1 &
     desktop=$!
     wait_for 'grep -q "Using public X11 display" "$work/desktop.log" && [ -S "$work/wayland-0" ]' mutter
     DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/desktop.log" | head -n 1)
     XAUTHORITY="$work/$(ls -A "$work" | grep -m 1 Xwaylandauth)"
-    export DISPLAY XAUTHORITY WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland
+    export DISPLAY XAUTHORITY WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
     wait_for window_manager_ready "mutter's Xwayland"
+    # As GNOME's settings daemon tells X11 programs the scale.
+    dpi=$((96 * ${DESKTOP_SCALE:-1}))
+    [ "$dpi" = 96 ] || xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
     ;;
 kwin-wayland)
     # The installed binary has a file capability that a container may
@@ -80,19 +100,33 @@ kwin-wayland)
     # with DISPLAY and WAYLAND_DISPLAY set.
     cp /usr/bin/kwin_wayland "$work/kwin_wayland"
     printf '%s\n' "$@" >"$work/command"
+    scale=${DESKTOP_SCALE:-1}
+    dpi=96
+    if [ -n "${DESKTOP_X11_SCALE:-}" ]; then
+        mkdir -p "$HOME/.config"
+        printf '[Xwayland]\nScale=%s\n' "$scale" >"$HOME/.config/kwinrc"
+        dpi=$(awk "BEGIN { print int(96 * $scale) }")
+    fi
+    echo "$dpi" >"$work/dpi"
     cat >"$work/session.sh" <<'SESSION'
 i=0
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     i=$((i + 1)); [ $i -le 200 ] || { echo "KWin's Xwayland did not start"; echo 1 >"$XDG_RUNTIME_DIR/status"; exit; }
     sleep 0.05
 done
+# As Plasma's start-up tells X11 programs the scale it set.
+dpi=$(cat "$XDG_RUNTIME_DIR/dpi")
+[ "$dpi" = 96 ] || xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
 set --
 while IFS= read -r arg; do set -- "$@" "$arg"; done <"$XDG_RUNTIME_DIR/command"
 status=0
-XDG_SESSION_TYPE=wayland "$@" >"$XDG_RUNTIME_DIR/session.log" 2>&1 || status=$?
+XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE "$@" >"$XDG_RUNTIME_DIR/session.log" 2>&1 || status=$?
 echo $status >"$XDG_RUNTIME_DIR/status"
 SESSION
-    "$work/kwin_wayland" --virtual --xwayland --width 1280 --height 1024 --socket tramela-kwin \
+    # Each output scale times as wide in device pixels.
+    width=$(awk "BEGIN { print int(1280 / $scale) }") height=$(awk "BEGIN { print int(1024 / $scale) }")
+    "$work/kwin_wayland" --virtual --xwayland --width "$width" --height "$height" --scale "$scale" \
+        --output-count "${DESKTOP_SCREENS:-1}" --socket tramela-kwin \
         --exit-with-session "sh $work/session.sh" >"$work/desktop.log" 2>&1 || true
     cat "$work/session.log" 2>/dev/null || true
     [ -f "$work/status" ] || { echo "KWin did not run the session"; tail -n 20 "$work/desktop.log"; exit 1; }
@@ -102,6 +136,7 @@ SESSION
     ;;
 weston)
     weston --backend=headless-backend.so --socket=tramela-weston --width=1280 --height=1024 --idle-time=0 \
+        --scale="${DESKTOP_SCALE:-1}" \
         >"$work/desktop.log" 2>&1 &
     desktop=$!
     wait_for '[ -S "$work/tramela-weston" ]' weston

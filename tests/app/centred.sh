@@ -2,15 +2,21 @@
 # SPDX-FileCopyrightText: 2026 The tramela developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a desktop (tools/with-desktop.sh), through X11: its
-# outer frame opens centred on the whole screen; moved by the user, it stays
+# outer frame opens centred on the whole of the monitor the pointer is on,
+# at the size the screen's scale gives it; moved by the user, it stays
 # where it was put when it goes fullscreen and back; and a way out ends it
 # with status 0: the frame's close button (WAY=frame) or Esci (WAY=esci).
-# usage: centred.sh PROGRAM WAY
+# usage: centred.sh PROGRAM WAY [POINTER_X POINTER_Y [WIDTH HEIGHT]]
+# (the pointer at 100,100 and a window of 329 x 281 unless given)
 set -eu
 . "$(dirname "$0")/../../tools/program.sh"
 program=$1
 way=$2
+pointer_x=${3:-100} pointer_y=${4:-100}
+expected="${5:-329}x${6:-281}"
 
+xdotool mousemove "$pointer_x" "$pointer_y"
+monitor_at "$pointer_x" "$pointer_y"
 start_program "$program"
 # Settled once the frame has stopped changing, over a quarter of a second.
 settled() {
@@ -29,10 +35,14 @@ not_fullscreen() { ! fullscreen; }
 moved_from() { frame_of "$window"; [ "$frame_x,$frame_y" != "$1" ]; }
 
 settled
-echo "frame ${frame_w}x${frame_h} at ${frame_x},${frame_y} on a ${screen_w}x${screen_h} screen (extents $left $right $top $bottom)"
-# Twice the gap on each side differ by at most one pixel (halves are not rounded).
-dx=$((2 * frame_x + frame_w - screen_w)) dy=$((2 * frame_y + frame_h - screen_h))
-[ ${dx#-} -le 1 ] && [ ${dy#-} -le 1 ] || { echo "the frame is not centred"; exit 1; }
+echo "window ${w}x${h}, frame ${frame_w}x${frame_h} at ${frame_x},${frame_y} (margins $left $right $top $bottom;" \
+    "_NET_FRAME_EXTENTS $extents) on the monitor ${screen_w}x${screen_h} at ${screen_x},${screen_y}"
+[ "${w}x${h}" = "$expected" ] || { echo "the window is not $expected"; exit 1; }
+# Twice the gap on each side differ by at most one of the window's own
+# pixels (halves are not rounded): two of the X server's at scale 2.
+pixel=$((w / 329))
+dx=$((2 * (frame_x - screen_x) + frame_w - screen_w)) dy=$((2 * (frame_y - screen_y) + frame_h - screen_h))
+[ ${dx#-} -le "$pixel" ] && [ ${dy#-} -le "$pixel" ] || { echo "the frame is not centred on that monitor"; exit 1; }
 
 # Where the user puts it, it stays, fullscreen and back.
 if command -v wmctrl >/dev/null && wmctrl -m >/dev/null 2>&1; then
