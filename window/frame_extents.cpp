@@ -35,8 +35,7 @@ const xcb_screen_t *rootScreen(xcb_connection_t *c)
 xcb_window_t windowIn(xcb_connection_t *c, xcb_window_t owner, xcb_atom_t property)
 {
     const Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, owner, property, XCB_ATOM_WINDOW, 0, 1), nullptr),
-        &std::free);
+        xcb_get_property_reply(c, xcb_get_property(c, 0, owner, property, XCB_ATOM_WINDOW, 0, 1), nullptr), &std::free);
     if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)
         return XCB_WINDOW_NONE;
     return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
@@ -145,8 +144,8 @@ std::optional<QMargins> FrameExtents::margins(const Reading &reading)
         return std::nullopt;
     qreal perPixel = reading.ratio;
     if (reading.tree) {
-        const std::int64_t real = std::int64_t{reading.tree->left()} + reading.tree->right() + reading.tree->top()
-            + reading.tree->bottom();
+        const std::int64_t real =
+            std::int64_t{reading.tree->left()} + reading.tree->right() + reading.tree->top() + reading.tree->bottom();
         const std::int64_t written = across + down;
         if (std::abs(real - qRound64(written * reading.ratio)) < std::abs(real - written))
             perPixel = 1;

@@ -60,8 +60,9 @@ void Placement::placed()
 void Placement::centre(QMargins frame)
 {
     // The outer frame in the middle of the whole screen, task bars
-    // included, and on that screen alone. The window itself is placed, inside the frame: where the
-    // frame goes for a given position is each window manager's own reading.
+    // included, and on that screen alone. The window itself is placed,
+    // inside the frame: where the frame goes for a given position is each
+    // window manager's own reading.
     const QRect screenArea = (m_screen != nullptr ? m_screen.get() : m_window->screen())->geometry();
     const QSize outer = m_window->size().grownBy(frame);
     const QPoint frameAt(screenArea.x() + (screenArea.width() - outer.width()) / 2,

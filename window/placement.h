@@ -14,11 +14,11 @@ class QWidget;
 namespace tramela::window {
 
 // Puts a top-level window's outer frame, title bar included, in the middle
-// of the whole screen the user is on when it is first shown, and then leaves it where it
-// is, or where the user puts it. A window manager makes its frame known
-// around the time the window is first shown, in whatever order with its
-// first Expose; the window is placed at once with no frame, again when the
-// frame is known, and the watch ends once both have come.
+// of the whole screen the user is on when it is first shown, and then
+// leaves it where it is, or where the user puts it. A window manager makes
+// its frame known around the time the window is first shown, in whatever
+// order with its first Expose; the window is placed at once with no frame,
+// again when the frame is known, and the watch ends once both have come.
 class Placement final : public QObject
 {
 public:
