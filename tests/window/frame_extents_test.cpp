@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the four numbers of _NET_FRAME_EXTENTS come to, as window managers
+// write them at scale 1 and 2, and as any other program may write them.
+#include "window/frame_extents.h"
+
+#include <QTest>
+
+#include <optional>
+
+using tramela::window::FrameExtents;
+
+namespace {
+
+using Written = std::array<std::uint32_t, 4>; // left, right, top, bottom
+using Frame = std::optional<QMargins>;        // left, top, right, bottom
+
+constexpr std::uint32_t most = 0xFFFFFFFF;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Written)
+Q_DECLARE_METATYPE(Frame)
+
+class FrameExtentsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void margins_data()
+    {
+        QTest::addColumn<Written>("written");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<Frame>("tree");
+        QTest::addColumn<Frame>("frame");
+
+        const QSize screen(1280, 1024);
+        QTest::newRow("openbox") << Written{1, 1, 20, 1} << screen << 1.0 << Frame{} << Frame(QMargins(1, 20, 1, 1));
+        QTest::newRow("no frame at all") << Written{0, 0, 0, 0} << screen << 1.0 << Frame{}
+                                         << Frame(QMargins(0, 0, 0, 0));
+        // GNOME at scale 2: the X server's pixels, each half of the window's;
+        // mutter's frame window has an invisible border of one pixel.
+        QTest::newRow("mutter at 2") << Written{0, 0, 37, 0} << screen << 2.0 << Frame(QMargins(1, 38, 1, 1))
+                                     << Frame(QMargins(0, 19, 0, 0));
+        QTest::newRow("at 2, the frame window not yet known")
+            << Written{0, 0, 74, 0} << screen << 2.0 << Frame{} << Frame(QMargins(0, 37, 0, 0));
+        // KWin where X11 programs scale themselves: a title bar of 74 of the
+        // X server's pixels, written as 37 of KWin's own.
+        QTest::newRow("KWin scaling X11 programs at 2")
+            << Written{0, 0, 37, 0} << screen << 2.0 << Frame(QMargins(0, 74, 0, 0)) << Frame(QMargins(0, 37, 0, 0));
+        QTest::newRow("KWin scaling X11 programs at 1.5")
+            << Written{0, 0, 37, 0} << screen << 1.5 << Frame(QMargins(0, 56, 0, 0)) << Frame(QMargins(0, 37, 0, 0));
+        QTest::newRow("openbox at 1.5") << Written{1, 1, 20, 1} << screen << 1.5 << Frame(QMargins(1, 20, 1, 1))
+                                        << Frame(QMargins(1, 13, 1, 1));
+
+        // Numbers that leave the window no room are no frame.
+        QTest::newRow("a title bar taller than the screen")
+            << Written{0, 0, 5000, 0} << screen << 1.0 << Frame{} << Frame{};
+        QTest::newRow("as tall as the screen") << Written{0, 0, 1000, 24} << screen << 1.0 << Frame{} << Frame{};
+        QTest::newRow("one pixel left across")
+            << Written{639, 640, 0, 0} << screen << 1.0 << Frame{} << Frame(QMargins(639, 0, 640, 0));
+        QTest::newRow("as wide as the screen") << Written{640, 640, 0, 0} << screen << 1.0 << Frame{} << Frame{};
+        QTest::newRow("the largest numbers") << Written{most, most, most, most} << screen << 1.0 << Frame{} << Frame{};
+        // In 32 bits the sum would come round to nothing.
+        QTest::newRow("a sum past 32 bits") << Written{most, 1, 0, 0} << screen << 1.0 << Frame{} << Frame{};
+        QTest::newRow("the largest numbers at 2, with a frame window")
+            << Written{most, most, most, most} << screen << 2.0 << Frame(QMargins(0, 74, 0, 0)) << Frame{};
+    }
+
+    void margins()
+    {
+        QFETCH(Written, written);
+        QFETCH(QSize, screen);
+        QFETCH(qreal, ratio);
+        QFETCH(Frame, tree);
+        QFETCH(Frame, frame);
+        FrameExtents::Reading reading;
+        reading.written = written;
+        reading.screen = screen;
+        reading.ratio = ratio;
+        reading.tree = tree;
+        QCOMPARE(FrameExtents::margins(reading), frame);
+    }
+};
+
+QTEST_MAIN(FrameExtentsTest)
+#include "frame_extents_test.moc"
