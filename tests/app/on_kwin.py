@@ -1,0 +1,126 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real program in a KDE Plasma Wayland session (tools/with-desktop.sh
+kwin-wayland, at DESKTOP_SCALE), started as the session starts programs,
+with an X server there too: it runs natively on Wayland, draws its window
+at the output's own scale (329 x 281 device pixels a step, 658 x 562 at
+2), KWin opens its frame centred on the output, and Esci, pressed through
+the accessibility bus, ends it with status 0. Where KWin put the frame is
+asked of KWin itself, in a script of its own.
+
+usage: on_kwin.py PROGRAM SCALE
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import Gio, GLib
+
+from accessible import find
+
+program, scale = sys.argv[1], int(sys.argv[2])
+log = tempfile.NamedTemporaryFile(mode="w+", prefix="tramela-wayland-", suffix=".log")
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", WAYLAND_DEBUG="1")
+env.pop("QT_QPA_PLATFORM", None)
+app = subprocess.Popen([program], env=env, stderr=log)
+
+
+def fail(message):
+    if app.poll() is None:
+        app.kill()
+    sys.exit(message)
+
+
+def until(what, test, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if app.poll() is not None:
+            fail(f"the program ended with status {app.returncode} while waiting for {what}")
+        result = test()
+        if result:
+            return result
+        time.sleep(0.1)
+    fail(f"no {what} within {seconds} s")
+
+
+def protocol():
+    with open(log.name, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+# What the program asks of the compositor: its surfaces, their scale and
+# the buffers it draws in.
+width, height = 329 * scale, 281 * scale
+buffer = re.compile(rf"create_buffer\(new id wl_buffer@\d+, \d+, {width}, {height},")
+until(f"buffer of {width} x {height} on Wayland", lambda: buffer.search(protocol()))
+said = protocol()
+if "xdg_toplevel" not in said:
+    fail("the window is not a Wayland window of its own")
+scales = set(re.findall(r"wl_surface@\d+\.set_buffer_scale\((\d+)\)", said))
+if scale != 1 and str(scale) not in scales:
+    fail(f"no surface drawn at scale {scale}: {sorted(scales)}")
+if scales - {"1", str(scale)}:
+    fail(f"surfaces drawn at other scales: {sorted(scales)}")
+print(f"natively on Wayland: a buffer of {width} x {height}, surfaces at scale {sorted(scales) or ['1']}")
+
+# KWin's script prints where it has the frame; its prints land in KWin's log.
+kwin_log = os.path.join(os.environ["XDG_RUNTIME_DIR"], "desktop.log")
+script = tempfile.NamedTemporaryFile(mode="w", prefix="tramela-kwin-", suffix=".js")
+script.write(f"""
+for (const c of workspace.clientList()) {{
+    if (c.pid !== {app.pid} || c.caption !== "Tramela 30 - 100") continue;
+    const f = c.frameGeometry, b = c.bufferGeometry;
+    const a = workspace.clientArea(KWin.FullScreenArea, c);
+    print("tramela-frame " + f.x + " " + f.y + " " + f.width + " " + f.height + " "
+          + b.width + " " + b.height + " " + a.x + " " + a.y + " " + a.width + " " + a.height);
+}}
+""")
+script.flush()
+bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+
+
+def kwin(path, interface, method, args=None, reply=None):
+    return bus.call_sync("org.kde.KWin", path, interface, method, args,
+                         GLib.VariantType(reply) if reply else None, Gio.DBusCallFlags.NONE, 5000, None)
+
+
+frame_line = re.compile(r"tramela-frame (-?\d+) (-?\d+) (\d+) (\d+) (\d+) (\d+) (-?\d+) (-?\d+) (\d+) (\d+)")
+
+
+def frame():
+    """Where KWin has the frame, once it has the window."""
+    name = f"tramela-{time.monotonic_ns()}"
+    number = kwin("/Scripting", "org.kde.kwin.Scripting", "loadScript",
+                  GLib.Variant("(ss)", (script.name, name)), "(i)").unpack()[0]
+    kwin(f"/{number}", "org.kde.kwin.Script", "run")
+    kwin("/Scripting", "org.kde.kwin.Scripting", "unloadScript", GLib.Variant("(s)", (name,)), "(b)")
+    with open(kwin_log, encoding="utf-8", errors="replace") as f:
+        found = frame_line.findall(f.read())
+    return found[-1] if found else None
+
+
+fx, fy, fw, fh, bw, bh, ax, ay, aw, ah = map(int, until("frame of the program's in KWin", frame))
+print(f"KWin's frame {fw}x{fh} at {fx},{fy}, the window {bw}x{bh}, on the output {aw}x{ah} at {ax},{ay}")
+if (bw, bh) != (329, 281):
+    fail(f"the window is {bw}x{bh} of KWin's pixels, not 329x281")
+# Twice the gap on each side differ by at most one pixel.
+dx, dy = 2 * (fx - ax) + fw - aw, 2 * (fy - ay) + fh - ah
+if abs(dx) > 1 or abs(dy) > 1:
+    fail("the frame is not centred on the output")
+
+desktop = pyatspi.Registry.getDesktop(0)
+window = until("frame 'Tramela 30 - 100' on the accessibility bus",
+               lambda: next((find(a, pyatspi.ROLE_FRAME, "Tramela 30 - 100")
+                             for a in desktop if a is not None and a.name == "tramela"), None))
+find(window, pyatspi.ROLE_PUSH_BUTTON, "Esci").queryAction().doAction(0)
+try:
+    status = app.wait(timeout=20)
+except subprocess.TimeoutExpired:
+    fail("Esci did not end the program")
+print(f"exit status after Esci: {status}")
+sys.exit(0 if status == 0 else 1)
