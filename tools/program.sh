@@ -5,7 +5,8 @@
 # focus_window: gives the window the focus, and waits until it has it.
 # until_true WHAT COMMAND...: waits, at most 10 s, until COMMAND succeeds.
 # expect_exit_0 WHAT: waits for it to end by itself, with status 0.
-# click_at X Y [BUTTON]: a click inside the window's client area.
+# click_at X Y [BUTTON]: a click inside the window's client area, X and Y
+# as at scale 1.
 # press_esci: a click on Esci.
 # sheet_shown CHECK...: what txt holds, copied out as a user would (the
 # clipboard then holds it), read again until CHECK accepts it on its
@@ -54,14 +55,13 @@ expect_exit_0() {
     [ "$status" -eq 0 ]
 }
 
-# Inside the client area: txt at 104,48 (121 x 169), cmdesci at 104,232
-# (121 x 33).
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"; }
-# At the window's own scale: 329 pixels wide at 1.
-press_esci() {
-    width=$(xwininfo -id "$window" | awk '/Width:/ {print $NF}')
-    click_at $((164 * width / 329)) $((248 * width / 329))
+# Inside the client area, at scale 1: txt at 104,48 (121 x 169), cmdesci
+# at 104,232 (121 x 33); at the window's own scale, 329 pixels wide at 1.
+click_at() {
+    width=$(xwininfo -id "$window" 2>/dev/null | awk '/Width:/ {print $NF}')
+    xdotool mousemove --window "$window" $(($1 * ${width:-329} / 329)) $(($2 * ${width:-329} / 329)) click "${3:-1}"
 }
+press_esci() { click_at 164 248; }
 
 sheet_shown() {
     click_at 160 120
