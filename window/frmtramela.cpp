@@ -223,6 +223,15 @@ void frmtramela::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void frmtramela::changeEvent(QEvent *event)
+{
+    // The toolkit's own title bar on Wayland offers a maximise button
+    // whatever the window asks for; a window of one size stays as it is.
+    if (event->type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    QWidget::changeEvent(event);
+}
+
 void frmtramela::load()
 {
     m_placement.start();

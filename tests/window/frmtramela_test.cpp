@@ -121,6 +121,7 @@ private slots:
     void newSheetIsToldOnce();
     void coloursAreExact();
     void controlsFollowNoResize();
+    void maximisingLeavesItAsItIs();
     void clientAreaScalesWithTheScreen();
     void adapterGivesBackCrLf();
     void batchedWritesReachTheDocumentAtOnce();
@@ -469,6 +470,19 @@ void FormTest::controlsFollowNoResize()
         for (const Designed &d : designed)
             QCOMPARE(shown.form.findChild<QWidget *>(QString::fromLatin1(d.name))->geometry(), pixelsOf(d));
     }
+}
+
+void FormTest::maximisingLeavesItAsItIs()
+{
+    DefaultRandomSource random(1);
+    ShownForm shown(random);
+    const QRect before = shown.form.geometry();
+    // As the toolkit's own title bar on Wayland does for its maximise button.
+    QWindow *const window = shown.form.windowHandle();
+    window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
+    QTRY_VERIFY(!window->windowStates().testFlag(Qt::WindowMaximized));
+    QVERIFY(!shown.form.isMaximized());
+    QTRY_COMPARE(shown.form.geometry(), before);
 }
 
 void FormTest::clientAreaScalesWithTheScreen()
