@@ -111,7 +111,8 @@ void setAsideUndrawableScale()
     const QByteArray value = qgetenv(scaleVariable);
     if (value.isEmpty() || tramela::session::drawableScale(value.toStdString()))
         return;
-    std::fprintf(stderr, "tramela: QT_SCALE_FACTOR \"%s\" non è una scala utilizzabile; si usa la scala dello schermo.\n",
+    std::fprintf(stderr,
+                 "tramela: QT_SCALE_FACTOR \"%s\" non è una scala utilizzabile; si usa la scala dello schermo.\n",
                  shown(value).constData());
     qunsetenv(scaleVariable);
 }

@@ -147,7 +147,7 @@ std::optional<QMargins> FrameExtents::margins(const Reading &reading)
         const std::int64_t real =
             std::int64_t{reading.tree->left()} + reading.tree->right() + reading.tree->top() + reading.tree->bottom();
         const std::int64_t written = across + down;
-        if (std::abs(real - qRound64(written * reading.ratio)) < std::abs(real - written))
+        if (std::abs(real - qRound64(static_cast<double>(written) * reading.ratio)) < std::abs(real - written))
             perPixel = 1;
     }
     auto px = [perPixel](std::uint32_t n) { return qRound(n / perPixel); };
