@@ -61,18 +61,25 @@ until(f"buffer of {width} x {height} on Wayland", lambda: buffer.search(protocol
 said = protocol()
 if "xdg_toplevel" not in said:
     fail("the window is not a Wayland window of its own")
+# The buffer's pixels told to the compositor as finer ones: a scale on the
+# surface, or (toolkits that know fractional scales) a viewport of the
+# window's own size.
 scales = set(re.findall(r"wl_surface@\d+\.set_buffer_scale\((\d+)\)", said))
-if scale != 1 and str(scale) not in scales:
-    fail(f"no surface drawn at scale {scale}: {sorted(scales)}")
+viewport = re.search(r"wp_viewport@\d+\.set_destination\(329, 281\)", said)
+if scale != 1 and str(scale) not in scales and not viewport:
+    fail(f"no surface drawn at scale {scale}: buffer scales {sorted(scales)}, no viewport of 329 x 281")
 if scales - {"1", str(scale)}:
     fail(f"surfaces drawn at other scales: {sorted(scales)}")
-print(f"natively on Wayland: a buffer of {width} x {height}, surfaces at scale {sorted(scales) or ['1']}")
+print(f"natively on Wayland: a buffer of {width} x {height}, surfaces at scale {sorted(scales) or ['1']}"
+      f"{', in a viewport of 329 x 281' if viewport else ''}")
 
 # KWin's script prints where it has the frame; its prints land in KWin's log.
 kwin_log = os.path.join(os.environ["XDG_RUNTIME_DIR"], "desktop.log")
 script = tempfile.NamedTemporaryFile(mode="w", prefix="tramela-kwin-", suffix=".js")
 script.write(f"""
-for (const c of workspace.clientList()) {{
+// KWin 5 names them clients, KWin 6 windows.
+const windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
+for (const c of windows) {{
     if (c.pid !== {app.pid} || c.caption !== "Tramela 30 - 100") continue;
     const f = c.frameGeometry, b = c.bufferGeometry;
     const a = workspace.clientArea(KWin.FullScreenArea, c);
@@ -89,7 +96,8 @@ def kwin(path, interface, method, args=None, reply=None):
                          GLib.VariantType(reply) if reply else None, Gio.DBusCallFlags.NONE, 5000, None)
 
 
-frame_line = re.compile(r"tramela-frame (-?\d+) (-?\d+) (\d+) (\d+) (\d+) (\d+) (-?\d+) (-?\d+) (\d+) (\d+)")
+# KWin 6 has fractions of its pixels, where the output's scale leaves them.
+frame_line = re.compile(r"tramela-frame" + r" (-?[\d.]+)" * 10)
 
 
 def frame():
@@ -97,15 +105,21 @@ def frame():
     name = f"tramela-{time.monotonic_ns()}"
     number = kwin("/Scripting", "org.kde.kwin.Scripting", "loadScript",
                   GLib.Variant("(ss)", (script.name, name)), "(i)").unpack()[0]
-    kwin(f"/{number}", "org.kde.kwin.Script", "run")
+    # Where KWin 6 puts a loaded script, and where KWin 5 did.
+    for path in (f"/Scripting/Script{number}", f"/{number}"):
+        try:
+            kwin(path, "org.kde.kwin.Script", "run")
+            break
+        except GLib.Error:
+            continue
     kwin("/Scripting", "org.kde.kwin.Scripting", "unloadScript", GLib.Variant("(s)", (name,)), "(b)")
     with open(kwin_log, encoding="utf-8", errors="replace") as f:
         found = frame_line.findall(f.read())
     return found[-1] if found else None
 
 
-fx, fy, fw, fh, bw, bh, ax, ay, aw, ah = map(int, until("frame of the program's in KWin", frame))
-print(f"KWin's frame {fw}x{fh} at {fx},{fy}, the window {bw}x{bh}, on the output {aw}x{ah} at {ax},{ay}")
+fx, fy, fw, fh, bw, bh, ax, ay, aw, ah = (round(float(n), 2) for n in until("frame of the program's in KWin", frame))
+print(f"KWin's frame {fw:g}x{fh:g} at {fx:g},{fy:g}, the window {bw:g}x{bh:g}, on the output {aw:g}x{ah:g} at {ax:g},{ay:g}")
 if (bw, bh) != (329, 281):
     fail(f"the window is {bw}x{bh} of KWin's pixels, not 329x281")
 # Twice the gap on each side differ by at most one pixel.
