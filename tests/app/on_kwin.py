@@ -137,4 +137,7 @@ try:
 except subprocess.TimeoutExpired:
     fail("Esci did not end the program")
 print(f"exit status after Esci: {status}")
+if status != 0:
+    # What the program said, beside its protocol's lines.
+    print("\n".join(line for line in protocol().splitlines() if not line.startswith("[")))
 sys.exit(0 if status == 0 else 1)
