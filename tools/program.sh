@@ -89,10 +89,14 @@ clipboard_unowned() { ! clipboard_owned; }
 wait_unowned() { until_true "clipboard without an owner" clipboard_unowned; }
 
 # frame_of WINDOW: sets x, y, w, h, the window itself, and frame_x, frame_y,
-# frame_w, frame_h, its outer frame: the window manager's frame window
-# around it, as the X server has it, whatever the window manager says of
-# it; left, right, top, bottom are the margins of the one around the other,
-# and extents what the window manager wrote in _NET_FRAME_EXTENTS.
+# frame_w, frame_h, its outer frame as a person sees it: the window
+# manager's frame window around it, as the X server has it, less the
+# invisible borders a frame drawn by GTK has for its shadows (mutter 48);
+# where the window manager's window around it has no room for a frame
+# (KWin 6 draws the frame itself), the window and the extents the window
+# manager announces. left,
+# right, top, bottom are the margins of the one around the other, and
+# extents what the window manager wrote in _NET_FRAME_EXTENTS.
 frame_of() {
     id=$1
     info=$(xwininfo -id "$id")
@@ -100,6 +104,7 @@ frame_of() {
     y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $NF}')
     w=$(echo "$info" | awk '/Width:/ {print $NF}')
     h=$(echo "$info" | awk '/Height:/ {print $NF}')
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
     root=$(xwininfo -root | awk '/Window id:/ {print $4}')
     outer=$id
     while :; do
@@ -112,9 +117,17 @@ frame_of() {
     frame_y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $NF}')
     frame_w=$(echo "$info" | awk '/Width:/ {print $NF}')
     frame_h=$(echo "$info" | awk '/Height:/ {print $NF}')
+    # shellcheck disable=SC2046
+    set -- $(xprop -id "$outer" _GTK_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,) 0 0 0 0
+    frame_x=$((frame_x + $1)) frame_y=$((frame_y + $3))
+    frame_w=$((frame_w - $1 - $2)) frame_h=$((frame_h - $3 - $4))
+    if [ "$frame_w $frame_h" = "$w $h" ]; then
+        # shellcheck disable=SC2046
+        set -- $(echo "$extents" | tr -d ,) 0 0 0 0
+        frame_x=$((x - $1)) frame_y=$((y - $3)) frame_w=$((w + $1 + $2)) frame_h=$((h + $3 + $4))
+    fi
     left=$((x - frame_x)) top=$((y - frame_y))
     right=$((frame_w - w - left)) bottom=$((frame_h - h - top))
-    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
 }
 
 # monitor_at X Y: sets screen_x, screen_y, screen_w, screen_h, the monitor

@@ -108,6 +108,15 @@ kwin-wayland)
         dpi=$(awk "BEGIN { print int(96 * $scale) }")
     fi
     echo "$dpi" >"$work/dpi"
+    # KWin 6 takes each output's scale from its own settings, or else from
+    # the output's size in millimetres, which a virtual one does not have.
+    mkdir -p "$HOME/.config"
+    outputs=$(i=0; while [ $i -lt "${DESKTOP_SCREENS:-1}" ]; do
+        [ $i = 0 ] || printf ','
+        printf '{"connectorName":"Virtual-%s","scale":%s}' $i "$scale"
+        i=$((i + 1))
+    done)
+    printf '[{"name":"outputs","data":[%s]},{"name":"setups","data":[]}]\n' "$outputs" >"$HOME/.config/kwinoutputconfig.json"
     cat >"$work/session.sh" <<'SESSION'
 i=0
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do

@@ -54,17 +54,21 @@ FrameExtents::FrameExtents(QWidget *window, std::function<void(QMargins)> known)
     static constexpr char extents[] = "_NET_FRAME_EXTENTS";
     static constexpr char request[] = "_NET_REQUEST_FRAME_EXTENTS";
     static constexpr char check[] = "_NET_SUPPORTING_WM_CHECK";
+    static constexpr char shadows[] = "_GTK_FRAME_EXTENTS";
     const xcb_intern_atom_cookie_t extentsCookie = xcb_intern_atom(c, 0, sizeof extents - 1, extents);
     const xcb_intern_atom_cookie_t requestCookie = xcb_intern_atom(c, 0, sizeof request - 1, request);
     const xcb_intern_atom_cookie_t checkCookie = xcb_intern_atom(c, 0, sizeof check - 1, check);
+    const xcb_intern_atom_cookie_t shadowsCookie = xcb_intern_atom(c, 0, sizeof shadows - 1, shadows);
     const Reply<xcb_intern_atom_reply_t> extentsAtom(xcb_intern_atom_reply(c, extentsCookie, nullptr), &std::free);
     const Reply<xcb_intern_atom_reply_t> requestAtom(xcb_intern_atom_reply(c, requestCookie, nullptr), &std::free);
     const Reply<xcb_intern_atom_reply_t> checkAtom(xcb_intern_atom_reply(c, checkCookie, nullptr), &std::free);
-    if (extentsAtom == nullptr || requestAtom == nullptr || checkAtom == nullptr)
+    const Reply<xcb_intern_atom_reply_t> shadowsAtom(xcb_intern_atom_reply(c, shadowsCookie, nullptr), &std::free);
+    if (extentsAtom == nullptr || requestAtom == nullptr || checkAtom == nullptr || shadowsAtom == nullptr)
         return;
     m_atom = extentsAtom->atom;
     m_requestAtom = requestAtom->atom;
     m_checkAtom = checkAtom->atom;
+    m_shadowsAtom = shadowsAtom->atom;
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -175,14 +179,31 @@ std::optional<QMargins> FrameExtents::treeMargins() const
     const xcb_get_geometry_cookie_t outerCookie = xcb_get_geometry(c, frame);
     const xcb_get_geometry_cookie_t innerCookie = xcb_get_geometry(c, self);
     const xcb_translate_coordinates_cookie_t atCookie = xcb_translate_coordinates(c, self, frame, 0, 0);
+    const xcb_get_property_cookie_t shadowsCookie =
+        xcb_get_property(c, 0, frame, m_shadowsAtom, XCB_ATOM_CARDINAL, 0, 4);
     const Reply<xcb_get_geometry_reply_t> outer(xcb_get_geometry_reply(c, outerCookie, nullptr), &std::free);
     const Reply<xcb_get_geometry_reply_t> inner(xcb_get_geometry_reply(c, innerCookie, nullptr), &std::free);
     const Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(c, atCookie, nullptr),
                                                       &std::free);
+    const Reply<xcb_get_property_reply_t> shadows(xcb_get_property_reply(c, shadowsCookie, nullptr), &std::free);
     if (outer == nullptr || inner == nullptr || at == nullptr)
         return std::nullopt;
-    return QMargins(at->dst_x, at->dst_y, outer->width - inner->width - at->dst_x,
-                    outer->height - inner->height - at->dst_y);
+    QMargins margins(at->dst_x, at->dst_y, outer->width - inner->width - at->dst_x,
+                     outer->height - inner->height - at->dst_y);
+    // A frame drawn by GTK (mutter 48's) has invisible borders around it
+    // for its shadows, which are no part of the frame a person sees.
+    if (shadows != nullptr && shadows->format == 32 && xcb_get_property_value_length(shadows.get()) == 16) {
+        const auto *v = static_cast<const std::uint32_t *>(xcb_get_property_value(shadows.get()));
+        auto less = [](int margin, std::uint32_t shadow) {
+            return static_cast<int>(std::max<std::int64_t>(0, std::int64_t{margin} - shadow));
+        };
+        margins = QMargins(less(margins.left(), v[0]), less(margins.top(), v[2]), less(margins.right(), v[1]),
+                           less(margins.bottom(), v[3]));
+    }
+    // A frame window with no room for a frame (KWin 6's) tells nothing.
+    if (margins.isNull())
+        return std::nullopt;
+    return margins;
 }
 
 } // namespace tramela::window

@@ -41,7 +41,8 @@ public:
     // (left, right, top, bottom), the screen, in the X server's pixels, and
     // the window's device pixel ratio. Once the window manager has put the
     // window in its frame window, the margins of the frame window around
-    // it as well (tree), in the X server's pixels.
+    // it as well (tree), in the X server's pixels, without the invisible
+    // borders of its shadows.
     struct Reading
     {
         std::array<std::uint32_t, 4> written{};
@@ -66,6 +67,7 @@ private:
     unsigned m_atom = 0;
     unsigned m_requestAtom = 0;
     unsigned m_checkAtom = 0;
+    unsigned m_shadowsAtom = 0;
 };
 
 } // namespace tramela::window

@@ -54,9 +54,10 @@ def protocol():
 
 
 # What the program asks of the compositor: its surfaces, their scale and
-# the buffers it draws in.
+# the buffers it draws in (objects as wl_buffer@7, or from libwayland 1.23
+# on, wl_buffer#7).
 width, height = 329 * scale, 281 * scale
-buffer = re.compile(rf"create_buffer\(new id wl_buffer@\d+, \d+, {width}, {height},")
+buffer = re.compile(rf"create_buffer\(new id wl_buffer[@#]\d+, \d+, {width}, {height},")
 until(f"buffer of {width} x {height} on Wayland", lambda: buffer.search(protocol()))
 said = protocol()
 if "xdg_toplevel" not in said:
@@ -64,8 +65,8 @@ if "xdg_toplevel" not in said:
 # The buffer's pixels told to the compositor as finer ones: a scale on the
 # surface, or (toolkits that know fractional scales) a viewport of the
 # window's own size.
-scales = set(re.findall(r"wl_surface@\d+\.set_buffer_scale\((\d+)\)", said))
-viewport = re.search(r"wp_viewport@\d+\.set_destination\(329, 281\)", said)
+scales = set(re.findall(r"wl_surface[@#]\d+\.set_buffer_scale\((\d+)\)", said))
+viewport = re.search(r"wp_viewport[@#]\d+\.set_destination\(329, 281\)", said)
 if scale != 1 and str(scale) not in scales and not viewport:
     fail(f"no surface drawn at scale {scale}: buffer scales {sorted(scales)}, no viewport of 329 x 281")
 if scales - {"1", str(scale)}:

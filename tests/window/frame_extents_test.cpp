@@ -44,6 +44,9 @@ private slots:
         // mutter's frame window has an invisible border of one pixel.
         QTest::newRow("mutter at 2") << Written{0, 0, 37, 0} << screen << 2.0 << Frame(QMargins(1, 38, 1, 1))
                                      << Frame(QMargins(0, 19, 0, 0));
+        // mutter 48 at 2: the same, its frame window's shadows left out.
+        QTest::newRow("mutter 48 at 2") << Written{0, 0, 41, 0} << screen << 2.0 << Frame(QMargins(0, 41, 0, 0))
+                                        << Frame(QMargins(0, 21, 0, 0));
         QTest::newRow("at 2, the frame window not yet known")
             << Written{0, 0, 74, 0} << screen << 2.0 << Frame{} << Frame(QMargins(0, 37, 0, 0));
         // KWin where X11 programs scale themselves: a title bar of 74 of the
