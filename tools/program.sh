@@ -23,7 +23,15 @@ start_program() {
     # Its own window, by its process: a window manager's frame may carry
     # the same title.
     window=$(timeout 20 xdotool search --sync --onlyvisible --all --pid "$app" --name '^Tramela 30 - 100$' | head -n 1)
-    [ -n "$window" ] || { echo "no window appeared"; exit 1; }
+    [ -n "$window" ] && return
+    if kill -0 "$app" 2>/dev/null; then
+        echo "no window appeared within 20 s; the program is still running"
+    else
+        status=0
+        wait "$app" || status=$?
+        echo "no window appeared; the program ended with status $status"
+    fi
+    exit 1
 }
 
 focus_window() {
