@@ -265,6 +265,9 @@ captions = re.compile(r"Entro (il \d+|l'80)|\bEsci\b")
 first = 3
 press("KP_Up")
 said = log.hear("flat review's current line")
+# Each next key once Orca has finished with the last: the toolkit gives
+# the key to the window as well when Orca, still busy, is slow to take it.
+log.settled()
 read = []
 for _ in range(30):
     exercise = " ".join(captions.sub(" ", said).split())
@@ -277,6 +280,7 @@ for _ in range(30):
         break
     press("KP_Page_Up")
     said = log.hear("flat review's next line")
+    log.settled()
 else:
     fail("flat review never reached the exit button's row")
 print(f"flat review: exercises {first + 1} to {first + len(read)}, one a line, then the exit button's row")
