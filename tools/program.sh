@@ -96,22 +96,27 @@ clipboard_owned() { [ "$(timeout 5 "$SELECTION_OWNER")" != 0 ]; }
 clipboard_unowned() { ! clipboard_owned; }
 wait_unowned() { until_true "clipboard without an owner" clipboard_unowned; }
 
+# geometry_of WINDOW: sets gx, gy, gw, gh, where the X server has it.
+geometry_of() {
+    # shellcheck disable=SC2046
+    set -- $(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
+    gx=$1 gy=$2 gw=$3 gh=$4
+}
+
 # frame_of WINDOW: sets x, y, w, h, the window itself, and frame_x, frame_y,
 # frame_w, frame_h, its outer frame as a person sees it: the window
 # manager's frame window around it, as the X server has it, less the
 # invisible borders a frame drawn by GTK has for its shadows (mutter 48);
 # where the window manager's window around it has no room for a frame
 # (KWin 6 draws the frame itself), the window and the extents the window
-# manager announces. left,
-# right, top, bottom are the margins of the one around the other, and
-# extents what the window manager wrote in _NET_FRAME_EXTENTS.
+# manager announces. left, right, top, bottom are the margins of the one
+# around the other, and extents what the window manager wrote in
+# _NET_FRAME_EXTENTS.
 frame_of() {
     id=$1
-    info=$(xwininfo -id "$id")
-    x=$(echo "$info" | awk '/Absolute upper-left X/ {print $NF}')
-    y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $NF}')
-    w=$(echo "$info" | awk '/Width:/ {print $NF}')
-    h=$(echo "$info" | awk '/Height:/ {print $NF}')
+    geometry_of "$id"
+    x=$gx y=$gy w=$gw h=$gh
     extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
     root=$(xwininfo -root | awk '/Window id:/ {print $4}')
     outer=$id
@@ -120,15 +125,10 @@ frame_of() {
         [ -n "$parent" ] && [ "$parent" != "$root" ] && [ "$parent" != 0x0 ] || break
         outer=$parent
     done
-    info=$(xwininfo -id "$outer")
-    frame_x=$(echo "$info" | awk '/Absolute upper-left X/ {print $NF}')
-    frame_y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $NF}')
-    frame_w=$(echo "$info" | awk '/Width:/ {print $NF}')
-    frame_h=$(echo "$info" | awk '/Height:/ {print $NF}')
+    geometry_of "$outer"
     # shellcheck disable=SC2046
     set -- $(xprop -id "$outer" _GTK_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,) 0 0 0 0
-    frame_x=$((frame_x + $1)) frame_y=$((frame_y + $3))
-    frame_w=$((frame_w - $1 - $2)) frame_h=$((frame_h - $3 - $4))
+    frame_x=$((gx + $1)) frame_y=$((gy + $3)) frame_w=$((gw - $1 - $2)) frame_h=$((gh - $3 - $4))
     if [ "$frame_w $frame_h" = "$w $h" ]; then
         # shellcheck disable=SC2046
         set -- $(echo "$extents" | tr -d ,) 0 0 0 0

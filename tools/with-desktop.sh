@@ -102,15 +102,14 @@ kwin-wayland)
     printf '%s\n' "$@" >"$work/command"
     scale=${DESKTOP_SCALE:-1}
     dpi=96
+    mkdir -p "$HOME/.config"
     if [ -n "${DESKTOP_X11_SCALE:-}" ]; then
-        mkdir -p "$HOME/.config"
         printf '[Xwayland]\nScale=%s\n' "$scale" >"$HOME/.config/kwinrc"
         dpi=$(awk "BEGIN { print int(96 * $scale) }")
     fi
     echo "$dpi" >"$work/dpi"
     # KWin 6 takes each output's scale from its own settings, or else from
     # the output's size in millimetres, which a virtual one does not have.
-    mkdir -p "$HOME/.config"
     outputs=$(i=0; while [ $i -lt "${DESKTOP_SCREENS:-1}" ]; do
         [ $i = 0 ] || printf ','
         printf '{"connectorName":"Virtual-%s","scale":%s}' $i "$scale"

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace tramela::window {
 
@@ -26,11 +27,6 @@ xcb_connection_t *connection()
 template<class T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-const xcb_screen_t *rootScreen(xcb_connection_t *c)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-}
-
 // The window a property names, if it names one.
 xcb_window_t windowIn(xcb_connection_t *c, xcb_window_t owner, xcb_atom_t property)
 {
@@ -39,6 +35,16 @@ xcb_window_t windowIn(xcb_connection_t *c, xcb_window_t owner, xcb_atom_t proper
     if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)
         return XCB_WINDOW_NONE;
     return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+}
+
+// Four numbers of 32 bits, as _NET_FRAME_EXTENTS and _GTK_FRAME_EXTENTS
+// hold them (left, right, top, bottom), if the property holds four.
+std::optional<std::array<std::uint32_t, 4>> fourNumbers(const xcb_get_property_reply_t *reply)
+{
+    if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply) != 16)
+        return std::nullopt;
+    const auto *v = static_cast<const std::uint32_t *>(xcb_get_property_value(reply));
+    return std::array<std::uint32_t, 4>{v[0], v[1], v[2], v[3]};
 }
 
 } // namespace
@@ -51,24 +57,25 @@ FrameExtents::FrameExtents(QWidget *window, std::function<void(QMargins)> known)
     if (c == nullptr)
         return;
     // All names asked for at once: one round trip to the X server.
-    static constexpr char extents[] = "_NET_FRAME_EXTENTS";
-    static constexpr char request[] = "_NET_REQUEST_FRAME_EXTENTS";
-    static constexpr char check[] = "_NET_SUPPORTING_WM_CHECK";
-    static constexpr char shadows[] = "_GTK_FRAME_EXTENTS";
-    const xcb_intern_atom_cookie_t extentsCookie = xcb_intern_atom(c, 0, sizeof extents - 1, extents);
-    const xcb_intern_atom_cookie_t requestCookie = xcb_intern_atom(c, 0, sizeof request - 1, request);
-    const xcb_intern_atom_cookie_t checkCookie = xcb_intern_atom(c, 0, sizeof check - 1, check);
-    const xcb_intern_atom_cookie_t shadowsCookie = xcb_intern_atom(c, 0, sizeof shadows - 1, shadows);
-    const Reply<xcb_intern_atom_reply_t> extentsAtom(xcb_intern_atom_reply(c, extentsCookie, nullptr), &std::free);
-    const Reply<xcb_intern_atom_reply_t> requestAtom(xcb_intern_atom_reply(c, requestCookie, nullptr), &std::free);
-    const Reply<xcb_intern_atom_reply_t> checkAtom(xcb_intern_atom_reply(c, checkCookie, nullptr), &std::free);
-    const Reply<xcb_intern_atom_reply_t> shadowsAtom(xcb_intern_atom_reply(c, shadowsCookie, nullptr), &std::free);
-    if (extentsAtom == nullptr || requestAtom == nullptr || checkAtom == nullptr || shadowsAtom == nullptr)
+    static constexpr std::array<std::string_view, 4> names{"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS",
+                                                           "_NET_SUPPORTING_WM_CHECK", "_GTK_FRAME_EXTENTS"};
+    std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        cookies[i] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(names[i].size()), names[i].data());
+    // Every reply taken, answered or not, before giving up on any.
+    std::array<unsigned, names.size()> atoms{};
+    bool answered = true;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(c, cookies[i], nullptr), &std::free);
+        answered = answered && atom != nullptr;
+        atoms[i] = atom != nullptr ? atom->atom : 0;
+    }
+    if (!answered)
         return;
-    m_atom = extentsAtom->atom;
-    m_requestAtom = requestAtom->atom;
-    m_checkAtom = checkAtom->atom;
-    m_shadowsAtom = shadowsAtom->atom;
+    m_atom = atoms[0];
+    m_requestAtom = atoms[1];
+    m_checkAtom = atoms[2];
+    m_shadowsAtom = atoms[3];
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -87,7 +94,7 @@ void FrameExtents::stop()
 void FrameExtents::request()
 {
     xcb_connection_t *const c = m_atom != 0 ? connection() : nullptr;
-    const xcb_screen_t *const screen = c != nullptr ? rootScreen(c) : nullptr;
+    const xcb_screen_t *const screen = c != nullptr ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
     if (screen == nullptr)
         return;
     // With no window manager there is no frame, and whatever another
@@ -123,11 +130,11 @@ bool FrameExtents::nativeEventFilter(const QByteArray &eventType, void *message,
     const Reply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(c, xcb_get_property(c, 0, property->window, m_atom, XCB_ATOM_CARDINAL, 0, 4), nullptr),
         &std::free);
-    if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+    const std::optional<std::array<std::uint32_t, 4>> written = fourNumbers(reply.get());
+    if (!written)
         return false;
     Reading reading;
-    const auto *v = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
-    std::copy(v, v + 4, reading.written.begin());
+    reading.written = *written;
     reading.ratio = m_window->devicePixelRatioF();
     reading.screen = (QSizeF(m_window->screen()->geometry().size()) * reading.ratio).toSize();
     // At one pixel to one, the units agree whoever wrote them.
@@ -192,13 +199,13 @@ std::optional<QMargins> FrameExtents::treeMargins() const
                      outer->height - inner->height - at->dst_y);
     // A frame drawn by GTK (mutter 48's) has invisible borders around it
     // for its shadows, which are no part of the frame a person sees.
-    if (shadows != nullptr && shadows->format == 32 && xcb_get_property_value_length(shadows.get()) == 16) {
-        const auto *v = static_cast<const std::uint32_t *>(xcb_get_property_value(shadows.get()));
+    if (const auto v = fourNumbers(shadows.get())) {
         auto less = [](int margin, std::uint32_t shadow) {
             return static_cast<int>(std::max<std::int64_t>(0, std::int64_t{margin} - shadow));
         };
-        margins = QMargins(less(margins.left(), v[0]), less(margins.top(), v[2]), less(margins.right(), v[1]),
-                           less(margins.bottom(), v[3]));
+        const auto [left, right, top, bottom] = *v;
+        margins = QMargins(less(margins.left(), left), less(margins.top(), top), less(margins.right(), right),
+                           less(margins.bottom(), bottom));
     }
     // A frame window with no room for a frame (KWin 6's) tells nothing.
     if (margins.isNull())

@@ -37,6 +37,8 @@ private:
 
     QWidget *const m_window;
     FrameExtents m_frame;
+    // Kept, not read back from the window: until it is mapped, the toolkit
+    // may put the window back on the screen its geometry first gave it.
     QPointer<QScreen> m_screen;
     bool m_frameKnown = false;
     bool m_exposed = false;

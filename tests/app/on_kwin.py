@@ -21,31 +21,15 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
-from accessible import find
+from accessible import TITLE, Started, find, program_frame
 
 program, scale = sys.argv[1], int(sys.argv[2])
 log = tempfile.NamedTemporaryFile(mode="w+", prefix="tramela-wayland-", suffix=".log")
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", WAYLAND_DEBUG="1")
 env.pop("QT_QPA_PLATFORM", None)
 app = subprocess.Popen([program], env=env, stderr=log)
-
-
-def fail(message):
-    if app.poll() is None:
-        app.kill()
-    sys.exit(message)
-
-
-def until(what, test, seconds=20):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if app.poll() is not None:
-            fail(f"the program ended with status {app.returncode} while waiting for {what}")
-        result = test()
-        if result:
-            return result
-        time.sleep(0.1)
-    fail(f"no {what} within {seconds} s")
+started = Started(app)
+fail, until = started.fail, started.until
 
 
 def protocol():
@@ -81,7 +65,7 @@ script.write(f"""
 // KWin 5 names them clients, KWin 6 windows.
 const windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (const c of windows) {{
-    if (c.pid !== {app.pid} || c.caption !== "Tramela 30 - 100") continue;
+    if (c.pid !== {app.pid} || c.caption !== "{TITLE}") continue;
     const f = c.frameGeometry, b = c.bufferGeometry;
     const a = workspace.clientArea(KWin.FullScreenArea, c);
     print("tramela-frame " + f.x + " " + f.y + " " + f.width + " " + f.height + " "
@@ -128,10 +112,7 @@ dx, dy = 2 * (fx - ax) + fw - aw, 2 * (fy - ay) + fh - ah
 if abs(dx) > 1 or abs(dy) > 1:
     fail("the frame is not centred on the output")
 
-desktop = pyatspi.Registry.getDesktop(0)
-window = until("frame 'Tramela 30 - 100' on the accessibility bus",
-               lambda: next((find(a, pyatspi.ROLE_FRAME, "Tramela 30 - 100")
-                             for a in desktop if a is not None and a.name == "tramela"), None))
+window = until(f"frame '{TITLE}' on the accessibility bus", program_frame)
 find(window, pyatspi.ROLE_PUSH_BUTTON, "Esci").queryAction().doAction(0)
 try:
     status = app.wait(timeout=20)

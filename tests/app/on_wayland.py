@@ -12,36 +12,18 @@ usage: on_wayland.py PROGRAM CHECK_SHEET
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-from accessible import find
+from accessible import TITLE, Started, find, program_frame
 
 program, check_sheet = sys.argv[1], sys.argv[2]
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 env.pop("DISPLAY", None)
 env.pop("QT_QPA_PLATFORM", None)
 app = subprocess.Popen([program], env=env)
-
-
-def until(what, test, seconds=10):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if app.poll() is not None:
-            sys.exit(f"the program ended with status {app.returncode} while waiting for {what}")
-        result = test()
-        if result:
-            return result
-        time.sleep(0.1)
-    app.kill()
-    sys.exit(f"no {what}")
-
-
-desktop = pyatspi.Registry.getDesktop(0)
-frame = until("frame named 'Tramela 30 - 100'",
-              lambda: next((find(a, pyatspi.ROLE_FRAME, "Tramela 30 - 100")
-                            for a in desktop if a is not None and a.name == "tramela"), None))
+until = Started(app).until
+frame = until(f"frame named '{TITLE}'", program_frame)
 print(f"a screen reader meets: {frame.getRoleName()} '{frame.name}', {frame.childCount} controls inside")
 area = find(frame, pyatspi.ROLE_TEXT, "Esercizi")
 if area is None:

@@ -16,8 +16,8 @@ check_sheet=$2
 work=$(mktemp -d)
 trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
 
-size() { xwininfo -id "$window" | awk '/Width:/ {w = $NF} /Height:/ {h = $NF} END {print w "x" h}'; }
-at() { xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x "," y}'; }
+size() { geometry_of "$window" && echo "${gw}x${gh}"; }
+at() { geometry_of "$window" && echo "$gx,$gy"; }
 a_sheet() { # cmd30, then what the text area holds
     click_at 40 72
     sheet_shown "$check_sheet" 30 | "$check_sheet" 30 >/dev/null || { echo "no right sheet"; exit 1; }

@@ -16,11 +16,10 @@ usage: starts_as_set_up.py PROGRAM
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-from accessible import find
+from accessible import TITLE, Started, find, program_frame
 
 program = sys.argv[1]
 env = dict(os.environ, LANG="C.UTF-8", LANGUAGE="", LC_ALL="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -28,33 +27,12 @@ env = dict(os.environ, LANG="C.UTF-8", LANGUAGE="", LC_ALL="C.UTF-8", QT_LINUX_A
            QT_MESSAGE_PATTERN="tramela-test %{type}: %{message}")
 env.pop("QT_QPA_PLATFORM", None)
 app = subprocess.Popen([program], env=env, stderr=subprocess.PIPE, text=True)
+started = Started(app, said=lambda: f": {app.stderr.read()}")
+fail, until = started.fail, started.until
 
-
-def fail(message):
-    if app.poll() is None:
-        app.kill()
-    sys.exit(message)
-
-
-def until(what, test, seconds=20):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if app.poll() is not None:
-            fail(f"the program ended with status {app.returncode} while waiting for {what}: {app.stderr.read()}")
-        result = test()
-        if result:
-            return result
-        time.sleep(0.1)
-    fail(f"no {what} within {seconds} s")
-
-
-def application():
-    return next((a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "tramela"), None)
-
-
-frame = until("window on the accessibility bus", lambda: application() and find(application(), pyatspi.ROLE_FRAME))
+frame = until("window on the accessibility bus", program_frame)
 window = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--all",
-                         "--pid", str(app.pid), "--name", "^Tramela 30 - 100$"],
+                         "--pid", str(app.pid), "--name", f"^{TITLE}$"],
                         capture_output=True, text=True).stdout.split()
 if not window:
     fail("no X11 window of the program's")
