@@ -3,8 +3,6 @@
 
 #include "session.h"
 
-#include <charconv>
-#include <cmath>
 
 namespace tramela::session {
 
@@ -52,24 +50,6 @@ std::string platformFor(const Session &session)
     // first cannot be had.
     const bool preferX11 = sameLetters(session.type, "x11") || isGnome(session.desktop);
     return preferX11 ? "xcb;wayland" : "wayland;xcb";
-}
-
-std::optional<double> drawableScale(std::string_view value)
-{
-    // As the toolkit reads a number: spaces around it, and a sign.
-    auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!value.empty() && space(value.front()))
-        value.remove_prefix(1);
-    while (!value.empty() && space(value.back()))
-        value.remove_suffix(1);
-    if (value.starts_with('+'))
-        value.remove_prefix(1);
-    double factor = 0;
-    const char *const end = value.data() + value.size();
-    const auto [last, error] = std::from_chars(value.data(), end, factor);
-    if (error != std::errc{} || last != end || !std::isfinite(factor) || factor <= 0)
-        return std::nullopt;
-    return factor;
 }
 
 } // namespace tramela::session

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,10 +20,5 @@ struct Session
 // The toolkit's platforms to try, best first, in QT_QPA_PLATFORM's form
 // ("wayland;xcb"), or empty where the session offers no display at all.
 [[nodiscard]] std::string platformFor(const Session &session);
-
-// A QT_SCALE_FACTOR the toolkit can draw at: a finite number above zero,
-// written as nothing else. Anything else the toolkit would take as 1, or
-// draw a window of one pixel, or none.
-[[nodiscard]] std::optional<double> drawableScale(std::string_view value);
 
 } // namespace tramela::session

@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The tramela developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Values from outside the real program, on an X server with no window
-# manager. A QT_SCALE_FACTOR the toolkit cannot draw at (not a number, zero
-# or less, or one at which the window fits no screen) is set aside with one
-# line on stderr, and the window opens at the screen's scale, gives sheets
-# and ends on Esci; one it can draw at is used, and nothing said. Frame
+# manager. A scale, from any of the sources the toolkit reads, at which the
+# window cannot be drawn (not a number, zero or less), would be too small
+# to read, or fits no screen, is set aside with one line on stderr naming
+# it, and the window opens at the screen's scale, gives sheets and ends on
+# Esci; one it can draw at is used, and nothing said. Frame
 # extents that another program writes on the window, where no window
 # manager has a frame, leave it centred.
 # usage: outside_values.sh PROGRAM CHECK_SHEET   (run by tools/with-xvfb.sh)
@@ -23,14 +24,19 @@ a_sheet() { # cmd30, then what the text area holds
     sheet_shown "$check_sheet" 30 | "$check_sheet" 30 >/dev/null || { echo "no right sheet"; exit 1; }
 }
 
-# value, the window's size, and whether it is set aside; the screen is
-# 1280 x 1024.
-while read -r value expected aside; do
-    export QT_SCALE_FACTOR="$value"
+# source, value, the window's size, and whether it is set aside; the
+# screen is 1280 x 1024. Xft.dpi is the desktop's, on the X server.
+while read -r source value expected aside; do
+    if [ "$source" = Xft.dpi ]; then
+        xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$value")"
+    else
+        export "$source=$value"
+    fi
     start_program "$program" 2>"$work/stderr"
-    unset QT_SCALE_FACTOR
+    [ "$source" = Xft.dpi ] || unset "$source"
+    xprop -root -remove RESOURCE_MANAGER
     got=$(size)
-    echo "QT_SCALE_FACTOR=\"$value\": a window of $got"
+    echo "$source=\"$value\": a window of $got"
     [ "$got" = "$expected" ] || { echo "the window is not $expected"; exit 1; }
     a_sheet
     press_esci
@@ -38,22 +44,43 @@ while read -r value expected aside; do
     echo "said: $(cat "$work/stderr")"
     if [ "$aside" = yes ]; then
         [ "$(wc -l <"$work/stderr")" -eq 1 ] &&
-            grep -q "^tramela: .*QT_SCALE_FACTOR \"$value\".*si usa la scala dello schermo\.$" "$work/stderr" ||
+            grep -q "^tramela: .*$source \"$value\".*si usa la scala dello schermo\.$" "$work/stderr" ||
             { echo "not one line saying the scale is set aside"; exit 1; }
     else
         [ ! -s "$work/stderr" ] || { echo "something said of a scale that was used"; exit 1; }
     fi
 done <<'VALUES'
--1 329x281 yes
-0 329x281 yes
-abc 329x281 yes
-nan 329x281 yes
-1e9 329x281 yes
-100 329x281 yes
-4 329x281 yes
-2 658x562 no
-3 987x843 no
+QT_SCALE_FACTOR -1 329x281 yes
+QT_SCALE_FACTOR 0 329x281 yes
+QT_SCALE_FACTOR abc 329x281 yes
+QT_SCALE_FACTOR nan 329x281 yes
+QT_SCALE_FACTOR 1e9 329x281 yes
+QT_SCALE_FACTOR 100 329x281 yes
+QT_SCALE_FACTOR 4 329x281 yes
+QT_SCALE_FACTOR 0.001 329x281 yes
+QT_SCALE_FACTOR 1e-10 329x281 yes
+QT_SCALE_FACTOR 2 658x562 no
+QT_SCALE_FACTOR 3 987x843 no
+QT_SCREEN_SCALE_FACTORS 0.001 329x281 yes
+QT_SCREEN_SCALE_FACTORS 50 329x281 yes
+QT_SCREEN_SCALE_FACTORS 2 658x562 no
+QT_FONT_DPI 100000 329x281 yes
+QT_FONT_DPI 1000 329x281 yes
+QT_FONT_DPI 192 658x562 no
+Xft.dpi 400 329x281 yes
+Xft.dpi 20 329x281 yes
+Xft.dpi 192 658x562 no
 VALUES
+
+# Two sources, the one that does not fit named: not the one at scale 1.
+export QT_SCREEN_SCALE_FACTORS=4 QT_SCALE_FACTOR=1
+start_program "$program" 2>"$work/stderr"
+unset QT_SCREEN_SCALE_FACTORS QT_SCALE_FACTOR
+echo "QT_SCREEN_SCALE_FACTORS=4 QT_SCALE_FACTOR=1: a window of $(size); said: $(cat "$work/stderr")"
+[ "$(size)" = 329x281 ] && [ "$(wc -l <"$work/stderr")" -eq 1 ] &&
+    grep -q 'QT_SCREEN_SCALE_FACTORS "4"' "$work/stderr" || { echo "not the right window and line"; exit 1; }
+press_esci
+expect_exit_0 "Esci"
 
 # Frame extents that no frame can have, written where there is no window
 # manager; a sheet asked for after each is seen by the program after it.

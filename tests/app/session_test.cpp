@@ -5,12 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 namespace {
 
-using tramela::session::drawableScale;
 using tramela::session::platformFor;
 using tramela::session::Session;
 
@@ -53,30 +51,6 @@ TEST_P(PlatformChoice, ServesTheSession)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, PlatformChoice, ::testing::ValuesIn(platformCases),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
-
-struct ScaleCase
-{
-    const char *value;
-    std::optional<double> used;
-};
-
-const ScaleCase scaleCases[] = {
-    {"2", 2.0},  {"1.5", 1.5},  {"0.75", 0.75}, {" 2 ", 2.0}, {"+1.25", 1.25}, {"-1", {}},
-    {"0", {}},   {"-0", {}},    {"abc", {}},    {"2x", {}},   {"", {}},        {"nan", {}},
-    {"inf", {}}, {"1e999", {}}, {"1,5", {}},    {"2 2", {}},  {"0x2", {}},     {"+-2", {}},
-};
-
-class ScaleFactor : public ::testing::TestWithParam<ScaleCase>
-{
-};
-
-TEST_P(ScaleFactor, IsUsedOnlyWhereTheToolkitCanDrawAtIt)
-{
-    EXPECT_EQ(drawableScale(GetParam().value), GetParam().used) << '"' << GetParam().value << '"';
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, ScaleFactor, ::testing::ValuesIn(scaleCases),
                          [](const auto &info) { return "case" + std::to_string(info.index); });
 
 } // namespace

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The tramela developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "display.h"
+
+namespace tramela::display {
+
+namespace {
+
+std::string_view nameOf(Kind kind)
+{
+    return kind == Kind::X11 ? "X11" : "Wayland";
+}
+
+} // namespace
+
+Kind kindOf(std::string_view platform)
+{
+    platform = platform.substr(0, platform.find(':'));
+    if (platform == "xcb")
+        return Kind::X11;
+    if (platform.starts_with("wayland"))
+        return Kind::Wayland;
+    return Kind::Other;
+}
+
+Choice choose(std::string_view platforms, const std::function<Answer(Kind)> &ask)
+{
+    Choice choice;
+    std::string_view rest = platforms;
+    while (true) {
+        const std::size_t end = rest.find(';');
+        const std::string_view platform = rest.substr(0, end);
+        const Kind kind = kindOf(platform);
+        if (!platform.empty()) {
+            const Answer answer = kind == Kind::Other ? Answer::Answered : ask(kind);
+            if (answer == Answer::Answered) {
+                choice.platforms = std::string(rest);
+                return choice;
+            }
+            if (answer == Answer::Silent && !choice.silent) {
+                choice.silent = true;
+                choice.silentPlatform = std::string(platform);
+            }
+        }
+        if (end == std::string_view::npos)
+            return choice;
+        rest.remove_prefix(end + 1);
+    }
+}
+
+std::string noDisplayLine()
+{
+    return "nessuno schermo disponibile; avviare il programma da una sessione grafica.";
+}
+
+std::string silentLine(Kind kind)
+{
+    return "lo schermo " + std::string(nameOf(kind)) + " non risponde da " + std::to_string(answerSeconds)
+        + " secondi; avviare il programma da una sessione grafica che funzioni.";
+}
+
+std::string missingPluginLine(std::string_view plugin, std::string_view askedIn)
+{
+    if (plugin.empty())
+        return noDisplayLine();
+    const std::string name(plugin);
+    const std::string where(askedIn);
+    if (plugin.starts_with("wayland"))
+        return "manca il modulo \"" + name + "\" della grafica di Qt; installare il pacchetto qt6-wayland"
+            + (where.empty() ? "." : ", o togliere " + where + ".");
+    if (!where.empty())
+        return "la grafica \"" + name + "\" chiesta da " + where + " non esiste; togliere " + where
+            + ", o darle un valore come xcb o wayland.";
+    return noDisplayLine();
+}
+
+std::string passedOverLine(Kind silent, Kind used)
+{
+    return "lo schermo " + std::string(nameOf(silent)) + " non risponde da " + std::to_string(answerSeconds)
+        + " secondi; si usa quello " + std::string(nameOf(used)) + ".";
+}
+
+} // namespace tramela::display

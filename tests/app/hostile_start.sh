@@ -1,0 +1,121 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program started as a hostile environment starts it, on an X
+# server with no window manager: a display that accepts the connection and
+# never answers ends it with one line and status 1 within the bound, or is
+# passed over for the next one offered; a closed, gone or full stderr costs
+# it nothing; started through the dynamic loader, and with the toolkit's
+# options, it starts its toolkit again with the whole command line; and the
+# toolkit's display messages the user turns on all reach stderr.
+# usage: hostile_start.sh PROGRAM BARE_WINDOW   (run by tools/with-xvfb.sh)
+set -eu
+. "$(dirname "$0")/../../tools/program.sh"
+program=$1
+bare=$2
+work=$(mktemp -d)
+trap 'kill $app $silent 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# Sockets that take a connection and never read it: an X server at :4242
+# (abstract, as libxcb tries first) and a Wayland compositor "silent".
+python3 -c '
+import os, signal, socket, sys
+x = socket.socket(socket.AF_UNIX); x.bind("\0/tmp/.X11-unix/X4242"); x.listen(8)
+w = socket.socket(socket.AF_UNIX); w.bind(sys.argv[1] + "/silent"); w.listen(8)
+open(sys.argv[1] + "/listening", "w").close()
+signal.pause()' "$XDG_RUNTIME_DIR" &
+silent=$!
+until_true "silent sockets" test -e "$XDG_RUNTIME_DIR/listening"
+
+# An X server that never answers: the line, status 1, within the 10 s
+# bound and a margin for a loaded machine.
+status=0
+timeout 30 env -u WAYLAND_DISPLAY DISPLAY=:4242 "$program" 2>"$work/stderr" || status=$?
+echo "an X server that never answers: status $status, said: $(cat "$work/stderr")"
+[ "$status" -eq 1 ] && [ "$(wc -l <"$work/stderr")" -eq 1 ] &&
+    grep -q '^tramela: lo schermo X11 non risponde da 10 secondi;' "$work/stderr" ||
+    { echo "not status 1 and the one line"; exit 1; }
+
+# A KDE session whose compositor never answers: X11, the second offered.
+export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE WAYLAND_DISPLAY=silent
+start_program "$program" 2>"$work/stderr"
+unset XDG_SESSION_TYPE XDG_CURRENT_DESKTOP WAYLAND_DISPLAY
+echo "a compositor that never answers, X11 beside it: window $window, said: $(cat "$work/stderr")"
+[ "$(cat "$work/stderr")" = "tramela: lo schermo Wayland non risponde da 10 secondi; si usa quello X11." ] ||
+    { echo "not the one line"; exit 1; }
+press_esci
+expect_exit_0 "Esci"
+
+# stderr closed, a pipe whose reader has gone, a full disk: the window
+# opens all the same, a scale set aside or not, at the screen's scale.
+cat >"$work/no-reader" <<'SCRIPT'
+#!/usr/bin/python3
+import os, sys
+read, write = os.pipe()
+os.close(read)
+os.dup2(write, 2)
+os.execv(sys.argv[1], sys.argv[1:])
+SCRIPT
+cat >"$work/closed" <<SCRIPT
+#!/bin/sh
+exec "\$@" 2>&-
+SCRIPT
+cat >"$work/full" <<SCRIPT
+#!/bin/sh
+exec "\$@" 2>/dev/full
+SCRIPT
+chmod +x "$work/no-reader" "$work/closed" "$work/full"
+for way in closed no-reader full; do
+    for value in abc 4 2; do
+        printf '#!/bin/sh\nQT_SCALE_FACTOR=%s exec "%s" "%s"\n' "$value" "$work/$way" "$program" >"$work/start"
+        chmod +x "$work/start"
+        start_program "$work/start"
+        geometry_of "$window"
+        echo "stderr $way, QT_SCALE_FACTOR=$value: a window of ${gw}x${gh}"
+        expected=329x281
+        [ "$value" != 2 ] || expected=658x562
+        [ "${gw}x${gh}" = "$expected" ] || { echo "not $expected"; exit 1; }
+        press_esci
+        expect_exit_0 "Esci" >/dev/null
+    done
+    status=0
+    env -u DISPLAY "$work/$way" "$program" || status=$?
+    echo "stderr $way, no display: status $status"
+    [ "$status" -eq 1 ] || exit 1
+done
+
+# Through the loader, with a scale the window fits no screen at, the
+# toolkit's -platform option and a QT_QPA_PLATFORM it overrides: started
+# again with the whole command line, on X11.
+loader=$(find /lib64 /lib /usr/lib -maxdepth 2 -name 'ld-linux*.so.*' 2>/dev/null | head -n 1)
+printf '#!/bin/sh\nQT_SCALE_FACTOR=4 QT_QPA_PLATFORM=nessuna exec "%s" "%s" -platform xcb\n' "$loader" "$program" \
+    >"$work/start"
+start_program "$work/start" 2>"$work/stderr"
+geometry_of "$window"
+echo "through $loader with -platform xcb: a window of ${gw}x${gh}, said: $(cat "$work/stderr")"
+[ "${gw}x${gh}" = 329x281 ] && [ "$(wc -l <"$work/stderr")" -eq 1 ] || { echo "not the window and one line"; exit 1; }
+press_esci
+expect_exit_0 "Esci"
+
+# The display's messages the user turns on: every kind a bare window
+# prints comes from the program too.
+categories() { grep -o '^qt\.qpa[a-z.]*' "$1" | sort -u; }
+for who in bare tramela; do
+    export QT_LOGGING_RULES='qt.qpa.*=true'
+    if [ $who = bare ]; then
+        "$bare" 2>"$work/$who" &
+        app=$!
+        timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name '^bare$' >/dev/null
+        kill "$app"
+        wait "$app" || true
+        app=""
+    else
+        start_program "$program" 2>"$work/$who"
+        press_esci
+        expect_exit_0 "Esci" >/dev/null
+    fi
+    unset QT_LOGGING_RULES
+    echo "$who, with qt.qpa.*=true: $(wc -l <"$work/$who") lines of $(categories "$work/$who" | tr '\n' ' ')"
+done
+missing=$(categories "$work/bare" | comm -23 - "$(categories "$work/tramela" >"$work/ours" && echo "$work/ours")")
+[ -z "$missing" ] || { echo "the program did not pass on: $missing"; exit 1; }
