@@ -72,8 +72,7 @@ State &state()
 void replay(QtMessageHandler handler, const Held &held)
 {
     const QMessageLogContext context(held.file.empty() ? nullptr : held.file.c_str(), held.line,
-                                     held.function.empty() ? nullptr : held.function.c_str(),
-                                     held.category.c_str());
+                                     held.function.empty() ? nullptr : held.function.c_str(), held.category.c_str());
     handler(held.type, context, held.message);
 }
 

@@ -3,7 +3,6 @@
 
 #include "session.h"
 
-
 namespace tramela::session {
 
 namespace {

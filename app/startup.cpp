@@ -53,8 +53,8 @@ void chooseDisplay(Arguments &arguments, const Asked &asked)
     if (platforms.empty())
         fail(display::noDisplayLine());
     const std::optional<std::string> xDisplay = arguments.option("-display");
-    const display::Choice choice
-        = display::choose(platforms, [&xDisplay](display::Kind kind) { return platform::ask(kind, xDisplay); });
+    const display::Choice choice =
+        display::choose(platforms, [&xDisplay](display::Kind kind) { return platform::ask(kind, xDisplay); });
     if (choice.platforms.empty())
         fail(choice.silent ? display::silentLine(display::kindOf(choice.silentPlatform)) : display::noDisplayLine());
     if (choice.silent)
@@ -106,7 +106,8 @@ std::optional<scale::Fault> faultOnScreens()
 
 } // namespace
 
-Startup::Startup(int argc, char *argv[]) : m_arguments(argc, argv)
+Startup::Startup(int argc, char *argv[])
+    : m_arguments(argc, argv)
 {
     platform::prepareProcess();
     const Asked asked = platformAsked(m_arguments);

@@ -139,9 +139,9 @@ Answer askWayland()
         pollfd reply{socket, POLLIN, 0};
         const int ready = ::poll(&reply, 1, static_cast<int>(std::chrono::milliseconds(answerTime).count()));
         char byte = 0;
-        answer = ready == 0 ? Answer::Silent
+        answer = ready == 0                           ? Answer::Silent
             : ::recv(socket, &byte, 1, MSG_PEEK) == 1 ? Answer::Answered
-                                                        : Answer::Refused;
+                                                      : Answer::Refused;
     }
     ::close(socket);
     return answer;
@@ -186,7 +186,8 @@ struct EarlyWork::Work
 // start-up, and needs nothing of the toolkit: another core does it while
 // the toolkit connects to the display. The toolkit's own call then finds
 // it done.
-EarlyWork::EarlyWork() : m_work(std::make_unique<Work>())
+EarlyWork::EarlyWork()
+    : m_work(std::make_unique<Work>())
 {
     try {
         m_work->thread = std::thread([] { FcInit(); });

@@ -16,6 +16,7 @@ using tramela::app::Arguments;
 std::vector<std::string> given(Arguments &arguments)
 {
     std::vector<std::string> values;
+    values.reserve(static_cast<std::size_t>(arguments.count()));
     for (int i = 0; i < arguments.count(); ++i)
         values.emplace_back(arguments.values()[i]);
     return values;
@@ -31,7 +32,8 @@ TEST(Arguments, EachCopyHoldsTheWholeLineWhateverTheToolkitTookOfTheLast)
     arguments.values()[1] = nullptr;
     arguments.values()[0][0] = 'X';
     arguments.renew();
-    EXPECT_EQ(given(arguments), (std::vector<std::string>{"tramela", "-reverse", "-platform", "xcb", "-style", "fusion"}));
+    EXPECT_EQ(given(arguments),
+              (std::vector<std::string>{"tramela", "-reverse", "-platform", "xcb", "-style", "fusion"}));
     EXPECT_EQ(arguments.values()[6], nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ struct ChoiceCase
     const char *silentPlatform; // "" where none was silent
     std::vector<Kind> asked;
 };
+
+// A row is shown by its name.
+void PrintTo(const ChoiceCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 const ChoiceCase choiceCases[] = {
     {"FirstAnswers", "wayland;xcb", {{Kind::Wayland, Answer::Answered}}, "wayland;xcb", "", {Kind::Wayland}},
@@ -57,7 +64,11 @@ const ChoiceCase choiceCases[] = {
      "",
      "xcb",
      {Kind::Wayland, Kind::X11}},
-    {"PluginOptionsKept", "wayland-egl:opt;xcb", {{Kind::Wayland, Answer::Answered}}, "wayland-egl:opt;xcb", "",
+    {"PluginOptionsKept",
+     "wayland-egl:opt;xcb",
+     {{Kind::Wayland, Answer::Answered}},
+     "wayland-egl:opt;xcb",
+     "",
      {Kind::Wayland}},
     {"OtherPlatformsLeftToTheToolkit", "nessuna", {}, "nessuna", "", {}},
     {"OtherAfterARefusal", "xcb;offscreen", {{Kind::X11, Answer::Refused}}, "offscreen", "", {Kind::X11}},

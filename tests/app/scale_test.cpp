@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -23,6 +24,12 @@ struct ValueCase
     const char *value;
     std::optional<Fault> fault;
 };
+
+// A row is shown by its name.
+void PrintTo(const ValueCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 const ValueCase valueCases[] = {
     {"ScaleTwo", Source::ScaleFactor, "2", usable},
@@ -98,6 +105,12 @@ struct ScreensCase
     std::vector<Screen> screens;
     std::optional<Fault> fault;
 };
+
+// A row is shown by its name.
+void PrintTo(const ScreensCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 // The window is 329 x 281 at scale 1.
 const ScreensCase screensCases[] = {
