@@ -16,22 +16,33 @@ bare=$2
 work=$(mktemp -d)
 trap 'kill $app $silent 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# Sockets that take a connection and never read it: an X server at :4242
-# (abstract, as libxcb tries first) and a Wayland compositor "silent".
+# Sockets that take a connection and never read it: an X server (abstract,
+# as libxcb tries first) at the first display number no other server has,
+# and a Wayland compositor "silent".
 python3 -c '
 import os, signal, socket, sys
-x = socket.socket(socket.AF_UNIX); x.bind("\0/tmp/.X11-unix/X4242"); x.listen(8)
+x = socket.socket(socket.AF_UNIX)
+for number in range(4242, 5242):
+    try:
+        x.bind("\0/tmp/.X11-unix/X%d" % number)
+        break
+    except OSError:
+        pass
+x.listen(8)
 w = socket.socket(socket.AF_UNIX); w.bind(sys.argv[1] + "/silent"); w.listen(8)
-open(sys.argv[1] + "/listening", "w").close()
+with open(sys.argv[1] + "/listening.new", "w") as ready:
+    ready.write(":%d" % number)
+os.rename(sys.argv[1] + "/listening.new", sys.argv[1] + "/listening")
 signal.pause()' "$XDG_RUNTIME_DIR" &
 silent=$!
 until_true "silent sockets" test -e "$XDG_RUNTIME_DIR/listening"
+silent_x=$(cat "$XDG_RUNTIME_DIR/listening")
 
 # An X server that never answers: the line, status 1, within the 10 s
 # bound and a margin for a loaded machine.
 status=0
-timeout 30 env -u WAYLAND_DISPLAY DISPLAY=:4242 "$program" 2>"$work/stderr" || status=$?
-echo "an X server that never answers: status $status, said: $(cat "$work/stderr")"
+timeout 30 env -u WAYLAND_DISPLAY DISPLAY="$silent_x" "$program" 2>"$work/stderr" || status=$?
+echo "an X server at $silent_x that never answers: status $status, said: $(cat "$work/stderr")"
 [ "$status" -eq 1 ] && [ "$(wc -l <"$work/stderr")" -eq 1 ] &&
     grep -q '^tramela: lo schermo X11 non risponde da 10 secondi;' "$work/stderr" ||
     { echo "not status 1 and the one line"; exit 1; }
