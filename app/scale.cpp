@@ -21,6 +21,21 @@ std::string_view trimmed(std::string_view value)
     return value;
 }
 
+// As the toolkit reads a number: spaces around it, and a sign.
+template<typename Number>
+std::optional<Number> parsed(std::string_view value)
+{
+    value = trimmed(value);
+    if (value.starts_with('+'))
+        value.remove_prefix(1);
+    Number result{};
+    const char *const end = value.data() + value.size();
+    const auto [last, error] = std::from_chars(value.data(), end, result);
+    if (error != std::errc{} || last != end)
+        return std::nullopt;
+    return result;
+}
+
 std::optional<Fault> faultOfFactor(std::optional<double> factor)
 {
     if (!factor || !std::isfinite(*factor) || *factor <= 0)
@@ -57,15 +72,10 @@ std::optional<Fault> faultOfList(std::string_view list)
 // Dots per inch, a whole number; 96 is scale 1.
 std::optional<Fault> faultOfDpi(std::string_view value)
 {
-    value = trimmed(value);
-    if (value.starts_with('+'))
-        value.remove_prefix(1);
-    long dpi = 0;
-    const char *const end = value.data() + value.size();
-    const auto [last, error] = std::from_chars(value.data(), end, dpi);
-    if (error != std::errc{} || last != end || dpi <= 0)
+    const std::optional<long> dpi = parsed<long>(value);
+    if (!dpi || *dpi <= 0)
         return Fault::NotAScale;
-    return faultOfFactor(std::optional(static_cast<double>(dpi) / 96.0));
+    return faultOfFactor(std::optional(static_cast<double>(*dpi) / 96.0));
 }
 
 } // namespace
@@ -87,15 +97,7 @@ std::string_view nameOf(Source source)
 
 std::optional<double> number(std::string_view value)
 {
-    value = trimmed(value);
-    if (value.starts_with('+'))
-        value.remove_prefix(1);
-    double result = 0;
-    const char *const end = value.data() + value.size();
-    const auto [last, error] = std::from_chars(value.data(), end, result);
-    if (error != std::errc{} || last != end)
-        return std::nullopt;
-    return result;
+    return parsed<double>(value);
 }
 
 std::optional<Fault> faultOf(Source source, std::string_view value)
