@@ -16,7 +16,7 @@ std::string_view nameOf(Kind kind)
 
 Kind kindOf(std::string_view platform)
 {
-    platform = platform.substr(0, platform.find(':'));
+    platform = platform.substr(0, platform.find_first_of(":;"));
     if (platform == "xcb")
         return Kind::X11;
     if (platform.starts_with("wayland"))
@@ -38,10 +38,8 @@ Choice choose(std::string_view platforms, const std::function<Answer(Kind)> &ask
                 choice.platforms = std::string(rest);
                 return choice;
             }
-            if (answer == Answer::Silent && !choice.silent) {
-                choice.silent = true;
+            if (answer == Answer::Silent && choice.silentPlatform.empty())
                 choice.silentPlatform = std::string(platform);
-            }
         }
         if (end == std::string_view::npos)
             return choice;
@@ -75,10 +73,14 @@ std::string missingPluginLine(std::string_view plugin, std::string_view askedIn)
     return noDisplayLine();
 }
 
-std::string passedOverLine(Kind silent, Kind used)
+std::string passedOverLine(Kind silent, std::string_view used)
 {
+    const Kind kind = kindOf(used);
+    const std::string next = kind == Kind::Other
+        ? "la grafica \"" + std::string(used.substr(0, used.find_first_of(":;"))) + "\""
+        : "quello " + std::string(nameOf(kind));
     return "lo schermo " + std::string(nameOf(silent)) + " non risponde da " + std::to_string(answerSeconds)
-        + " secondi; si usa quello " + std::string(nameOf(used)) + ".";
+        + " secondi; si usa " + next + ".";
 }
 
 } // namespace tramela::display

@@ -109,23 +109,15 @@ StartMessages::StartMessages(std::string askedIn)
 
 StartMessages::~StartMessages()
 {
-    passOn();
-}
-
-void StartMessages::passOn()
-{
     State &s = state();
     std::vector<Held> held;
     {
         const std::lock_guard lock(s.mutex);
-        if (s.usual == nullptr)
-            return;
         qInstallMessageHandler(s.usual);
         held.swap(s.held);
     }
     for (const Held &message : held)
         replay(s.usual, message);
-    s.usual = nullptr;
 }
 
 } // namespace tramela::app

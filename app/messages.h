@@ -26,12 +26,10 @@ public:
     // askedIn: where the user named the platform, empty where the program
     // chose it.
     explicit StartMessages(std::string askedIn);
+    // To the toolkit's handler from now on, those held first.
     ~StartMessages();
     StartMessages(const StartMessages &) = delete;
     StartMessages &operator=(const StartMessages &) = delete;
-
-    // To the toolkit's handler from now on, those held first.
-    void passOn();
 };
 
 } // namespace tramela::app

@@ -78,8 +78,6 @@ std::optional<Fault> faultOfDpi(std::string_view value)
     return faultOfFactor(std::optional(static_cast<double>(*dpi) / 96.0));
 }
 
-} // namespace
-
 std::string_view nameOf(Source source)
 {
     switch (source) {
@@ -94,6 +92,8 @@ std::string_view nameOf(Source source)
     }
     return "Xft.dpi";
 }
+
+} // namespace
 
 std::optional<double> number(std::string_view value)
 {

@@ -16,8 +16,6 @@ namespace tramela::scale {
 // as it starts, and the desktop's own setting on X11.
 enum class Source : std::uint8_t { ScaleFactor, ScreenScaleFactors, FontDpi, XftDpi };
 
-[[nodiscard]] std::string_view nameOf(Source source);
-
 enum class Fault : std::uint8_t { NotAScale, TooSmall, TooLarge };
 
 // Below half its size the window's 9.75-point text is some 6 pixels high,

@@ -56,9 +56,10 @@ void chooseDisplay(Arguments &arguments, const Asked &asked)
     const display::Choice choice =
         display::choose(platforms, [&xDisplay](display::Kind kind) { return platform::ask(kind, xDisplay); });
     if (choice.platforms.empty())
-        fail(choice.silent ? display::silentLine(display::kindOf(choice.silentPlatform)) : display::noDisplayLine());
-    if (choice.silent)
-        say(display::passedOverLine(display::kindOf(choice.silentPlatform), display::kindOf(choice.platforms)));
+        fail(choice.silentPlatform.empty() ? display::noDisplayLine()
+                                           : display::silentLine(display::kindOf(choice.silentPlatform)));
+    if (!choice.silentPlatform.empty())
+        say(display::passedOverLine(display::kindOf(choice.silentPlatform), choice.platforms));
     if (asked.where == "-platform")
         arguments.setOption("-platform", choice.platforms);
     else if (choice.platforms != environment("QT_QPA_PLATFORM"))

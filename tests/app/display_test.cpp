@@ -72,6 +72,12 @@ const ChoiceCase choiceCases[] = {
      {Kind::Wayland}},
     {"OtherPlatformsLeftToTheToolkit", "nessuna", {}, "nessuna", "", {}},
     {"OtherAfterARefusal", "xcb;offscreen", {{Kind::X11, Answer::Refused}}, "offscreen", "", {Kind::X11}},
+    {"ThreeOfferedTheFirstSilent",
+     "wayland;xcb;offscreen",
+     {{Kind::Wayland, Answer::Silent}, {Kind::X11, Answer::Answered}},
+     "xcb;offscreen",
+     "wayland",
+     {Kind::Wayland, Kind::X11}},
     {"EmptyEntriesPassedOver", ";xcb", {{Kind::X11, Answer::Answered}}, "xcb", "", {Kind::X11}},
 };
 
@@ -87,7 +93,6 @@ TEST_P(DisplayChoice, StartsFromTheFirstThatAnswers)
         return GetParam().answers.at(kind);
     });
     EXPECT_EQ(choice.platforms, GetParam().chosen);
-    EXPECT_EQ(choice.silent, *GetParam().silentPlatform != '\0');
     EXPECT_EQ(choice.silentPlatform, GetParam().silentPlatform);
     EXPECT_EQ(asked, GetParam().asked);
 }
@@ -101,8 +106,14 @@ TEST(DisplayLines, SayWhatIsWrongAndWhatToDo)
     EXPECT_EQ(noDisplayLine(), "nessuno schermo disponibile; avviare il programma da una sessione grafica.");
     EXPECT_EQ(silentLine(Kind::X11),
               "lo schermo X11 non risponde da 10 secondi; avviare il programma da una sessione grafica che funzioni.");
-    EXPECT_EQ(passedOverLine(Kind::Wayland, Kind::X11),
+    EXPECT_EQ(passedOverLine(Kind::Wayland, "xcb"),
               "lo schermo Wayland non risponde da 10 secondi; si usa quello X11.");
+    EXPECT_EQ(passedOverLine(Kind::Wayland, "xcb;offscreen"),
+              "lo schermo Wayland non risponde da 10 secondi; si usa quello X11.");
+    EXPECT_EQ(passedOverLine(Kind::X11, "wayland-egl:opt;xcb"),
+              "lo schermo X11 non risponde da 10 secondi; si usa quello Wayland.");
+    EXPECT_EQ(passedOverLine(Kind::X11, "offscreen;xcb"),
+              "lo schermo X11 non risponde da 10 secondi; si usa la grafica \"offscreen\".");
     EXPECT_EQ(missingPluginLine("wayland", ""),
               "manca il modulo \"wayland\" della grafica di Qt; installare il pacchetto qt6-wayland.");
     EXPECT_EQ(missingPluginLine("wayland-egl", "QT_QPA_PLATFORM"),

@@ -128,5 +128,6 @@ for who in bare tramela; do
     unset QT_LOGGING_RULES
     echo "$who, with qt.qpa.*=true: $(wc -l <"$work/$who") lines of $(categories "$work/$who" | tr '\n' ' ')"
 done
-missing=$(categories "$work/bare" | comm -23 - "$(categories "$work/tramela" >"$work/ours" && echo "$work/ours")")
+categories "$work/tramela" >"$work/ours"
+missing=$(categories "$work/bare" | comm -23 - "$work/ours")
 [ -z "$missing" ] || { echo "the program did not pass on: $missing"; exit 1; }
