@@ -10,13 +10,15 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
 SANITIZE_BUILD := build-sanitize
+WINDOWS_BUILD := build-windows
 SUPPRESSIONS := $(CURDIR)/tests/sanitize
 
 # What building and running need; what only the tests and tools need.
 RUN_DEPS := deps/debian-packages.txt
 TEST_DEPS := $(RUN_DEPS) deps/debian-test-packages.txt
+WINDOWS_DEPS := $(TEST_DEPS) deps/debian-windows-packages.txt
 
-.PHONY: all deps test-deps configure configure-tests build-tests run test lint bench install package sanitize clean
+.PHONY: all deps test-deps configure configure-tests build-tests run test lint bench install package sanitize windows test-windows clean
 
 all: configure
 	cmake --build $(BUILD) --parallel $(JOBS)
@@ -41,11 +43,11 @@ run: all
 	./$(BUILD)/tramela
 
 test: build-tests
-	ctest --test-dir $(BUILD) --output-on-failure --parallel $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure --parallel $(JOBS) -LE windows
 
 # clang-format and clang-tidy, as .clang-format and .clang-tidy say.
 lint: build-tests
-	@tools/lint.sh $(BUILD)
+	@tools/lint.sh $(BUILD) $(WINDOWS_BUILD)/tramela
 
 bench: configure-tests
 	cmake --build $(BUILD) --parallel $(JOBS) --target bench
@@ -73,5 +75,15 @@ sanitize: test-deps
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --parallel $(JOBS)
 
+# The Windows installer, $(WINDOWS_BUILD)/tramela-VERSION-setup.exe: Qt
+# built from Debian's source once, kept in $(WINDOWS_BUILD)/ between runs.
+windows: all
+	@tools/install-deps.sh $(WINDOWS_DEPS)
+	tools/windows/build.sh $(WINDOWS_BUILD) $(CURDIR)/$(BUILD)/app/icon_png $(CMAKE_FLAGS)
+
+# The installer as built, tried under Wine on a virtual X server.
+test-windows: windows build-tests
+	ctest --test-dir $(BUILD) --output-on-failure --parallel $(JOBS) -L windows
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WINDOWS_BUILD)

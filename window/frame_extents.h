@@ -16,16 +16,19 @@ class QWidget;
 
 namespace tramela::window {
 
-// The window manager's frame around a top-level window on X11, as it
-// announces it in _NET_FRAME_EXTENTS: asked for before the window is
-// mapped, where the window manager offers that, and followed as it changes.
-// Elsewhere (Wayland, no window manager) it never reports anything.
+// The frame around a top-level window, title bar included. On X11
+// (linux/), the window manager's, as it announces it in _NET_FRAME_EXTENTS:
+// asked for before the window is mapped, where the window manager offers
+// that, and followed as it changes. On Windows (windows/), the frame Windows
+// reports for the native window, as soon as it is asked. Elsewhere (Wayland,
+// no window manager) it never reports anything.
 class FrameExtents final : public QAbstractNativeEventFilter
 {
 public:
     // known is called with the frame's margins, in the window's pixels,
-    // each time the window manager announces them.
-    FrameExtents(QWidget *window, std::function<void(QMargins)> known);
+    // each time the window manager announces them: whole ones on X11; on
+    // Windows, whose pixels may be finer than the window's, fractions too.
+    FrameExtents(QWidget *window, std::function<void(QMarginsF)> known);
     ~FrameExtents() override;
     FrameExtents(const FrameExtents &) = delete;
     FrameExtents &operator=(const FrameExtents &) = delete;
@@ -37,7 +40,7 @@ public:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
-    // What is read of a frame: the four numbers the window manager wrote
+    // X11's reading (linux/ alone). What is read of a frame: the four numbers the window manager wrote
     // (left, right, top, bottom), the screen, in the X server's pixels, and
     // the window's device pixel ratio. Once the window manager has put the
     // window in its frame window, the margins of the frame window around
@@ -63,7 +66,8 @@ private:
     std::optional<QMargins> treeMargins() const;
 
     QWidget *const m_window;
-    std::function<void(QMargins)> m_known;
+    std::function<void(QMarginsF)> m_known;
+    // X11's names for the properties; unused on Windows.
     unsigned m_atom = 0;
     unsigned m_requestAtom = 0;
     unsigned m_checkAtom = 0;

@@ -10,11 +10,13 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cmath>
+
 namespace tramela::window {
 
 Placement::Placement(QWidget *window)
     : m_window(window)
-    , m_frame(window, [this](QMargins frame) { frameKnown(frame); })
+    , m_frame(window, [this](QMarginsF frame) { frameKnown(frame); })
 {
 }
 
@@ -43,7 +45,7 @@ bool Placement::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void Placement::frameKnown(QMargins frame)
+void Placement::frameKnown(QMarginsF frame)
 {
     m_frameKnown = true;
     centre(frame);
@@ -57,17 +59,21 @@ void Placement::placed()
     m_frame.stop();
 }
 
-void Placement::centre(QMargins frame)
+void Placement::centre(QMarginsF frame)
 {
     // The outer frame in the middle of the whole screen, task bars
     // included, and on that screen alone. The window itself is placed,
     // inside the frame: where the frame goes for a given position is each
-    // window manager's own reading.
-    const QRect screenArea = (m_screen != nullptr ? m_screen.get() : m_window->screen())->geometry();
-    const QSize outer = m_window->size().grownBy(frame);
-    const QPoint frameAt(screenArea.x() + (screenArea.width() - outer.width()) / 2,
-                         screenArea.y() + (screenArea.height() - outer.height()) / 2);
-    m_window->setGeometry(QRect(frameAt + QPoint(frame.left(), frame.top()), m_window->size()));
+    // window manager's own reading. The middle is found in the screen's own
+    // pixels, of which one of the toolkit's may hold several, and the frame
+    // may be a fraction of one of the toolkit's.
+    const QScreen *const screen = m_screen != nullptr ? m_screen.get() : m_window->screen();
+    const QRect screenArea = screen->geometry();
+    const qreal ratio = screen->devicePixelRatio();
+    const QSizeF outer = QSizeF(m_window->size()).grownBy(frame);
+    const qreal x = std::trunc((screenArea.width() - outer.width()) * ratio / 2) / ratio + frame.left();
+    const qreal y = std::trunc((screenArea.height() - outer.height()) * ratio / 2) / ratio + frame.top();
+    m_window->setGeometry(QRect(screenArea.topLeft() + QPoint(qRound(x), qRound(y)), m_window->size()));
 }
 
 } // namespace tramela::window

@@ -31,8 +31,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void centre(QMargins frame);
-    void frameKnown(QMargins frame);
+    void centre(QMarginsF frame);
+    void frameKnown(QMarginsF frame);
     void placed();
 
     QWidget *const m_window;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The tramela developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "frame_extents.h"
+#include "window/frame_extents.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -49,7 +49,7 @@ std::optional<std::array<std::uint32_t, 4>> fourNumbers(const xcb_get_property_r
 
 } // namespace
 
-FrameExtents::FrameExtents(QWidget *window, std::function<void(QMargins)> known)
+FrameExtents::FrameExtents(QWidget *window, std::function<void(QMarginsF)> known)
     : m_window(window)
     , m_known(std::move(known))
 {

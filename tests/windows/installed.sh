@@ -1,0 +1,151 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows installer as built, tried under Wine as a teacher would use
+# it: installed silently into a fresh Wine, the program opened at the
+# screen's DPI, every button pressed from the keyboard and its sheet read
+# back through the clipboard, the context menu read, the program ended
+# three ways, and the whole taken out again.
+# usage: installed.sh INSTALLER VERSION WINDOW_PROBE.exe CHECK_SHEET DPI
+#        (run by tools/with-xvfb.sh)
+set -eu
+installer=$1
+version=$2
+probe=$3
+check=$4
+dpi=$5
+
+# Mono and Gecko are not installed: nothing is downloaded.
+export WINEPREFIX="$HOME/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+folder="$WINEPREFIX/drive_c/Program Files/tramela"
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/tramela.lnk"
+entry='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\tramela'
+title="Tramela 30 - 100"
+fail() {
+    echo "installed ($dpi dpi): $*" >&2
+    exit 1
+}
+
+wineboot -i >/dev/null 2>&1
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+# Wine draws the frame itself, as Windows does, with no window manager.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null
+wineserver -w
+
+wine "$installer" /S
+wineserver -w
+[ -f "$folder/tramela.exe" ] || fail "no tramela.exe under Program Files"
+[ -f "$shortcut" ] || fail "no Start menu entry"
+value() { wine reg query "$entry" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
+[ "$(value DisplayName)" = "tramela" ] || fail "programs list: name '$(value DisplayName)'"
+[ "$(value DisplayVersion)" = "$version" ] || fail "programs list: version '$(value DisplayVersion)'"
+[ "$(value Publisher)" = "The tramela developers" ] || fail "programs list: publisher '$(value Publisher)'"
+[ "$(value DisplayIcon)" = 'C:\Program Files\tramela\tramela.exe,0' ] || fail "programs list: icon '$(value DisplayIcon)'"
+[ $(($(value EstimatedSize))) -gt 1000 ] || fail "programs list: size '$(value EstimatedSize)'"
+
+# The program started as the Start menu starts it; waits until Windows
+# shows its window, then reads where.
+start() {
+    wine "C:\\Program Files\\tramela\\tramela.exe" &
+    pid=$!
+    geometry=$(wine "$probe" "$title" 60 | tr -d '\r') || fail "no window"
+    xwindow=$(xdotool search --name "^$title\$" | head -n 1)
+    xdotool windowfocus --sync "$xwindow"
+}
+# The program gone within 30 s, with status 0.
+expect_exit_0() {
+    i=0
+    while kill -0 "$pid" 2>/dev/null; do
+        i=$((i + 1))
+        [ $i -le 300 ] || fail "$1 did not end the program"
+        sleep 0.1
+    done
+    status=0
+    wait "$pid" || status=$?
+    [ $status -eq 0 ] || fail "$1 ended it with status $status"
+}
+field() { echo "$geometry" | sed -n "s/^$1 //p" | cut -d' ' -f"$2"; }
+
+start
+echo "$geometry"
+# The window itself is the design's 329 x 281 at 96 dpi, in proportion at
+# others; its frame, as Windows reports it, in the middle of the monitor,
+# within a pixel.
+[ "$(field client 3)x$(field client 4)" = "$((329 * dpi / 96))x$((281 * dpi / 96))" ] ||
+    fail "window of $(field client 3)x$(field client 4)"
+for axis in "1 3" "2 4"; do
+    set -- $axis
+    off=$((2 * $(field window "$1") + $(field window "$2") - 2 * $(field monitor "$1") - $(field monitor "$2")))
+    [ ${off#-} -le 2 ] || fail "frame not centred: $geometry"
+done
+# What the X server shows is that frame.
+xgeometry=$(xdotool getwindowgeometry --shell "$xwindow" | tr '\n' ' ')
+[ "$xgeometry" = "WINDOW=$xwindow X=$(field window 1) Y=$(field window 2) WIDTH=$(field window 3) HEIGHT=$(field window 4) SCREEN=0 " ] ||
+    fail "X shows $xgeometry"
+
+# Focus starts on "Entro il 30"; Tab goes round the buttons in order, then
+# Esci, then the text, then back to the first. Each button's sheet is read
+# through the clipboard, from the text, and is new.
+previous=""
+for k in 0 1 2 3 4 5 6 7; do
+    limit=$(((k + 3) * 10))
+    xdotool key space
+    tabs=$((9 - k))
+    while [ $tabs -gt 0 ]; do xdotool key Tab; tabs=$((tabs - 1)); done
+    printf 'nessuna copia' | xclip -selection clipboard -i
+    xdotool key ctrl+a ctrl+c
+    i=0
+    while sheet=$(xclip -o -selection clipboard 2>/dev/null) && [ "$sheet" = "nessuna copia" ]; do
+        i=$((i + 1))
+        [ $i -le 100 ] || fail "button $limit: nothing copied"
+        sleep 0.1
+    done
+    echo "$sheet" | "$check" "$limit" || fail "button $limit: not a sheet within $limit"
+    [ "$sheet" != "$previous" ] || fail "button $limit: the same sheet again"
+    previous=$sheet
+    # From the text back round to the next button.
+    [ $k -lt 7 ] || break
+    tabs=$((k + 2))
+    while [ $tabs -gt 0 ]; do xdotool key Tab; tabs=$((tabs - 1)); done
+done
+
+# The text's context menu, read as a person reads it.
+xdotool key shift+F10
+menu=""
+i=0
+while [ -z "$menu" ]; do
+    i=$((i + 1))
+    [ $i -le 100 ] || fail "no context menu"
+    sleep 0.1
+    menu=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "tramela": ("tramela.exe".*/\1/p' | head -n 1)
+done
+# Read at the size of 288 dpi, in black on white, with a margin.
+import -window "$menu" "$HOME/menu.png"
+convert "$HOME/menu.png" -resize $((100 * 288 / dpi))% -colorspace Gray -threshold 85% -bordercolor white -border 30 "$HOME/menu.png"
+words=$(tesseract "$HOME/menu.png" stdout 2>/dev/null | tr '\n' ' ')
+echo "menu: $words"
+for word in Annulla Rifai Taglia Copia Incolla Elimina "Seleziona tutto"; do
+    case $words in *"$word"*) ;; *) fail "menu without '$word': $words" ;; esac
+done
+for word in Undo Cut Copy Paste Delete Select; do
+    case $words in *"$word"*) fail "menu in English: $words" ;; esac
+done
+xdotool key Escape
+xdotool key Escape
+expect_exit_0 Escape
+
+start
+xdotool key alt+e
+expect_exit_0 Alt+E
+
+start
+tabs=8
+while [ $tabs -gt 0 ]; do xdotool key Tab; tabs=$((tabs - 1)); done
+xdotool key space
+expect_exit_0 Esci
+
+wine "$folder/disinstalla.exe" /S
+wineserver -w
+[ ! -e "$folder" ] || fail "left behind: $(find "$folder" | tr '\n' ' ')"
+[ ! -e "$shortcut" ] || fail "Start menu entry left behind"
+! wine reg query "$entry" >/dev/null 2>&1 || fail "programs list entry left behind"
