@@ -16,9 +16,10 @@ SUPPRESSIONS := $(CURDIR)/tests/sanitize
 # What building and running need; what only the tests and tools need.
 RUN_DEPS := deps/debian-packages.txt
 TEST_DEPS := $(RUN_DEPS) deps/debian-test-packages.txt
-WINDOWS_DEPS := $(TEST_DEPS) deps/debian-windows-packages.txt
+WINDOWS_DEPS := $(RUN_DEPS) deps/debian-windows-packages.txt
+WINDOWS_TEST_DEPS := $(TEST_DEPS) $(WINDOWS_DEPS) deps/debian-windows-test-packages.txt
 
-.PHONY: all deps test-deps configure configure-tests build-tests run test lint bench install package sanitize windows test-windows clean
+.PHONY: all deps test-deps configure configure-tests build-tests run test lint bench install package sanitize windows windows-test-deps test-windows clean
 
 all: configure
 	cmake --build $(BUILD) --parallel $(JOBS)
@@ -81,8 +82,11 @@ windows: all
 	@tools/install-deps.sh $(WINDOWS_DEPS)
 	tools/windows/build.sh $(WINDOWS_BUILD) $(CURDIR)/$(BUILD)/app/icon_png $(CMAKE_FLAGS)
 
+windows-test-deps:
+	@tools/install-deps.sh $(WINDOWS_TEST_DEPS)
+
 # The installer as built, tried under Wine on a virtual X server.
-test-windows: windows build-tests
+test-windows: windows windows-test-deps build-tests
 	ctest --test-dir $(BUILD) --output-on-failure --parallel $(JOBS) -L windows
 
 clean:
