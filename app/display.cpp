@@ -73,6 +73,15 @@ std::string missingPluginLine(std::string_view plugin, std::string_view askedIn)
     return noDisplayLine();
 }
 
+std::string missingWindowsPluginLine(std::string_view plugin, std::string_view askedIn)
+{
+    if (!askedIn.empty())
+        return "la grafica \"" + std::string(plugin) + "\" chiesta da " + std::string(askedIn)
+            + " non esiste; togliere " + std::string(askedIn) + ", o darle il valore windows.";
+    return "manca il modulo \"windows\" della grafica di Qt (platforms\\qwindows.dll); installare di nuovo "
+           "tramela.";
+}
+
 std::string passedOverLine(Kind silent, std::string_view used)
 {
     const Kind kind = kindOf(used);

@@ -39,6 +39,8 @@ struct Choice
 // A platform plugin the toolkit could not find; askedIn is where the user
 // named it (QT_QPA_PLATFORM, -platform), empty where the program chose it.
 [[nodiscard]] std::string missingPluginLine(std::string_view plugin, std::string_view askedIn);
+// The same on Windows, whose one platform comes with the program.
+[[nodiscard]] std::string missingWindowsPluginLine(std::string_view plugin, std::string_view askedIn);
 // A display that never answered, where the platforms after it are used.
 [[nodiscard]] std::string passedOverLine(Kind silent, std::string_view used);
 

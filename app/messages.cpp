@@ -3,7 +3,7 @@
 
 #include "messages.h"
 
-#include "display.h"
+#include "platform_start.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
@@ -41,6 +41,7 @@ void say(std::string_view line)
 void fail(std::string_view line)
 {
     say(line);
+    platform::tellFailure(std::string(line));
     std::_Exit(1);
 }
 
@@ -95,7 +96,7 @@ void whileStarting(QtMsgType type, const QMessageLogContext &context, const QStr
         if (held.type == QtDebugMsg || held.type == QtInfoMsg)
             replay(s.usual, held);
     }
-    fail(display::missingPluginLine(s.missingPlugin.toStdString(), s.askedIn));
+    fail(platform::missingPluginLine(s.missingPlugin.toStdString(), s.askedIn));
 }
 
 } // namespace

@@ -40,6 +40,18 @@ private:
     std::unique_ptr<Work> m_work;
 };
 
+// The first of the platforms whose plugins the toolkit will find none of,
+// where that can be told before it starts: on Windows, where it would
+// otherwise say so in a box of its own, in English.
+[[nodiscard]] std::optional<std::string> missingPlugin(const std::string &platforms);
+
+// What to say of a platform plugin the toolkit could not find (display.h).
+[[nodiscard]] std::string missingPluginLine(const std::string &plugin, const std::string &askedIn);
+
+// The program's last line, where the user will see it besides standard
+// error: on Windows, a program with a window has no terminal.
+void tellFailure(const std::string &line);
+
 // The desktop's own scale setting (X11's Xft.dpi), where it has one: of
 // the display the toolkit uses once it has started, before that of the
 // X server last asked.

@@ -58,6 +58,8 @@ void chooseDisplay(Arguments &arguments, const Asked &asked)
     if (choice.platforms.empty())
         fail(choice.silentPlatform.empty() ? display::noDisplayLine()
                                            : display::silentLine(display::kindOf(choice.silentPlatform)));
+    if (const auto missing = platform::missingPlugin(choice.platforms))
+        fail(platform::missingPluginLine(*missing, asked.where));
     if (!choice.silentPlatform.empty())
         say(display::passedOverLine(display::kindOf(choice.silentPlatform), choice.platforms));
     if (asked.where == "-platform")

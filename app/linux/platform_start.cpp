@@ -203,6 +203,22 @@ EarlyWork::~EarlyWork()
         m_work->thread.join();
 }
 
+// The toolkit's own failure is caught as it happens (messages.h).
+std::optional<std::string> missingPlugin(const std::string &)
+{
+    return std::nullopt;
+}
+
+std::string missingPluginLine(const std::string &plugin, const std::string &askedIn)
+{
+    return display::missingPluginLine(plugin, askedIn);
+}
+
+// Standard error reaches the terminal or the session's journal.
+void tellFailure(const std::string &)
+{
+}
+
 std::optional<std::string> desktopDpi()
 {
     if (qGuiApp == nullptr)

@@ -123,6 +123,15 @@ TEST(DisplayLines, SayWhatIsWrongAndWhatToDo)
               "la grafica \"nessuna\" chiesta da -platform non esiste; togliere -platform, o darle un valore come xcb "
               "o wayland.");
     EXPECT_EQ(missingPluginLine("xcb", ""), noDisplayLine());
+    EXPECT_EQ(missingWindowsPluginLine("windows", ""),
+              "manca il modulo \"windows\" della grafica di Qt (platforms\\qwindows.dll); installare di nuovo "
+              "tramela.");
+    EXPECT_EQ(missingWindowsPluginLine("", ""),
+              "manca il modulo \"windows\" della grafica di Qt (platforms\\qwindows.dll); installare di nuovo "
+              "tramela.");
+    EXPECT_EQ(missingWindowsPluginLine("xcb", "QT_QPA_PLATFORM"),
+              "la grafica \"xcb\" chiesta da QT_QPA_PLATFORM non esiste; togliere QT_QPA_PLATFORM, o darle il "
+              "valore windows.");
     EXPECT_EQ(missingPluginLine("", "QT_QPA_PLATFORM"), noDisplayLine());
 }
 

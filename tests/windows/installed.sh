@@ -48,12 +48,13 @@ value() { wine reg query "$entry" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^
 start() {
     wine "C:\\Program Files\\tramela\\tramela.exe" &
     pid=$!
-    geometry=$(wine "$probe" "$title" 60 | tr -d '\r') || fail "no window"
+    wine "$probe" "$title" 60 >"$HOME/probe" || fail "no window: $(xwininfo -root -tree | grep -c 'tramela.exe') X windows of tramela.exe"
+    geometry=$(tr -d '\r' <"$HOME/probe")
     xwindow=$(xdotool search --name "^$title\$" | head -n 1)
     xdotool windowfocus --sync "$xwindow"
 }
-# The program gone within 30 s, with status 0.
-expect_exit_0() {
+# The program gone within 30 s, with the status given (0 unless told).
+expect_exit() {
     i=0
     while kill -0 "$pid" 2>/dev/null; do
         i=$((i + 1))
@@ -62,7 +63,7 @@ expect_exit_0() {
     done
     status=0
     wait "$pid" || status=$?
-    [ $status -eq 0 ] || fail "$1 ended it with status $status"
+    [ $status -eq "${2:-0}" ] || fail "$1 ended it with status $status"
 }
 field() { echo "$geometry" | sed -n "s/^$1 //p" | cut -d' ' -f"$2"; }
 
@@ -132,17 +133,42 @@ for word in Undo Cut Copy Paste Delete Select; do
 done
 xdotool key Escape
 xdotool key Escape
-expect_exit_0 Escape
+expect_exit Escape
 
 start
 xdotool key alt+e
-expect_exit_0 Alt+E
+expect_exit Alt+E
 
 start
 tabs=8
 while [ $tabs -gt 0 ]; do xdotool key Tab; tabs=$((tabs - 1)); done
 xdotool key space
-expect_exit_0 Esci
+expect_exit Esci
+
+# Its folder broken by hand, the platform plugin gone: the program says so
+# in Italian and ends with 1; on standard error where it has one, started
+# from a terminal; in a box, started from the Start menu.
+broken='manca il modulo "windows" della grafica di Qt (platforms\qwindows.dll); installare di nuovo tramela.'
+mv "$folder/platforms/qwindows.dll" "$HOME/qwindows.dll"
+wine "C:\\Program Files\\tramela\\tramela.exe" 2>"$HOME/said" >/dev/null &
+pid=$!
+expect_exit "the broken folder" 1
+said=$(tr -d '\r' <"$HOME/said")
+[ "$said" = "tramela: $broken" ] || fail "broken folder: said '$said'"
+wine start "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\tramela.lnk"
+wine "$probe" tramela 60 >"$HOME/probe" || fail "broken folder, from the Start menu: no box"
+box=$(tr -d '\r' <"$HOME/probe")
+[ "$(echo "$box" | sed -n 's/^text //p')" = "$broken" ] || fail "broken folder, from the Start menu: box says $box"
+set -- $(echo "$box" | sed -n 's/^ok //p')
+xdotool mousemove $(($1 + $3 / 2)) $(($2 + $4 / 2)) click 1
+i=0
+# Gone with all its windows, on this test's own X server.
+while xwininfo -root -tree | grep -q '("tramela.exe"'; do
+    i=$((i + 1))
+    [ $i -le 300 ] || fail "broken folder: OK did not end the program"
+    sleep 0.1
+done
+mv "$HOME/qwindows.dll" "$folder/platforms/qwindows.dll"
 
 wine "$folder/disinstalla.exe" /S
 wineserver -w

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What Windows itself says of a top-level window, once it is shown: its
-// rectangle, its client area's, the monitor it is on and its dots per
-// inch. Waits up to the given seconds for a visible window of that title.
+// rectangle, its client area's, the monitor it is on, its dots per inch,
+// and a message box's text and OK button. Waits up to the given seconds for a visible
+// window of that title.
 // usage: window_probe.exe TITLE SECONDS
 #define _WIN32_WINNT 0x0A00
 #include <windows.h>
@@ -45,5 +46,17 @@ int wmain(int argc, wchar_t **argv)
     printf("monitor %ld %ld %ld %ld\n", monitor.rcMonitor.left, monitor.rcMonitor.top,
            monitor.rcMonitor.right - monitor.rcMonitor.left, monitor.rcMonitor.bottom - monitor.rcMonitor.top);
     printf("dpi %u\n", GetDpiForWindow(window));
+    // A message box holds its text in the control numbered 0xFFFF.
+    wchar_t text[1024];
+    if (GetDlgItemTextW(window, 0xFFFF, text, 1024) > 0) {
+        char utf8[4096];
+        if (WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, NULL, NULL) > 0)
+            printf("text %s\n", utf8);
+    }
+    // And its OK button, on the screen.
+    RECT button;
+    HWND ok = GetDlgItem(window, IDOK);
+    if (ok != NULL && GetWindowRect(ok, &button))
+        printf("ok %ld %ld %ld %ld\n", button.left, button.top, button.right - button.left, button.bottom - button.top);
     return 0;
 }
