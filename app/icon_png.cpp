@@ -55,7 +55,8 @@ QByteArray png(const QImage &image)
     QByteArray out;
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    // In 32 bits, as the icon's directory says.
+    image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG");
     return out;
 }
 

@@ -145,6 +145,14 @@ while [ $tabs -gt 0 ]; do xdotool key Tab; tabs=$((tabs - 1)); done
 xdotool key space
 expect_exit Esci
 
+# A platform asked for that Windows has not: said in Italian, status 1.
+wine "C:\\Program Files\\tramela\\tramela.exe" -platform nessuna 2>"$HOME/said" >/dev/null &
+pid=$!
+expect_exit "-platform nessuna" 1
+said=$(tr -d '\r' <"$HOME/said")
+[ "$said" = 'tramela: la grafica "nessuna" chiesta da -platform non esiste; togliere -platform, o darle il valore windows.' ] ||
+    fail "-platform nessuna: said '$said'"
+
 # Its folder broken by hand, the platform plugin gone: the program says so
 # in Italian and ends with 1; on standard error where it has one, started
 # from a terminal; in a box, started from the Start menu.

@@ -11,7 +11,7 @@ src=$(cd "$1" && pwd)
 prefix=$2
 here=$(cd "$(dirname "$0")" && pwd)
 stamp="$prefix/.built-from"
-[ -f "$stamp" ] && [ "$(cat "$stamp")" = "$src" ] && exit 0
+[ -f "$stamp" ] && [ "$(cat "$stamp")" = "${src##*/}" ] && exit 0
 
 build="$prefix.build"
 rm -rf "$prefix" "$build"
@@ -38,4 +38,4 @@ cmake -G Ninja -S "$src" -B "$build" \
 cmake --build "$build" --parallel "$(nproc)" >>"$build.log" 2>&1 || { grep -A 20 FAILED "$build.log" | head -n 60 >&2; exit 1; }
 cmake --install "$build" >>"$build.log" 2>&1
 rm -rf "$build"
-echo "$src" > "$stamp"
+echo "${src##*/}" > "$stamp"
