@@ -23,8 +23,18 @@ entry='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\tramela'
 title="Tramela 30 - 100"
 fail() {
     echo "installed ($dpi dpi): $*" >&2
+    said_why=1
     exit 1
 }
+said_why=""
+# Wine's server outlives its programs for a while, writing the prefix:
+# ended here, before the folder goes, and whatever was left running with
+# it.
+trap 'status=$?
+[ $status -eq 0 ] || [ -n "$said_why" ] || echo "installed ($dpi dpi): a step failed with status $status" >&2
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+exit $status' EXIT
 
 wineboot -i >/dev/null 2>&1
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
@@ -43,15 +53,21 @@ value() { wine reg query "$entry" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^
 [ "$(value DisplayIcon)" = 'C:\Program Files\tramela\tramela.exe,0' ] || fail "programs list: icon '$(value DisplayIcon)'"
 [ $(($(value EstimatedSize))) -gt 1000 ] || fail "programs list: size '$(value EstimatedSize)'"
 
-# The program started as the Start menu starts it; waits until Windows
-# shows its window, then reads where.
+# The program started from its folder; waits until Windows shows its
+# window, reads where, and gives it the keyboard.
 start() {
     wine "C:\\Program Files\\tramela\\tramela.exe" &
     pid=$!
     wine "$probe" "$title" 60 >"$HOME/probe" || fail "no window: $(xwininfo -root -tree | grep -c 'tramela.exe') X windows of tramela.exe"
     geometry=$(tr -d '\r' <"$HOME/probe")
-    xwindow=$(xdotool search --name "^$title\$" | head -n 1)
-    xdotool windowfocus --sync "$xwindow"
+    # The X window may take its title a moment after Windows shows it.
+    i=0
+    until xwindow=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1) && [ -n "$xwindow" ]; do
+        i=$((i + 1))
+        [ $i -le 100 ] || fail "no X window of that title"
+        sleep 0.1
+    done
+    xdotool windowfocus --sync "$xwindow" || fail "the X window took no focus"
 }
 # The program gone within 30 s, with the status given (0 unless told).
 expect_exit() {
@@ -91,8 +107,7 @@ previous=""
 for k in 0 1 2 3 4 5 6 7; do
     limit=$(((k + 3) * 10))
     xdotool key space
-    tabs=$((9 - k))
-    while [ $tabs -gt 0 ]; do xdotool key Tab; tabs=$((tabs - 1)); done
+    xdotool key --repeat $((9 - k)) Tab
     printf 'nessuna copia' | xclip -selection clipboard -i
     xdotool key ctrl+a ctrl+c
     i=0
@@ -106,8 +121,7 @@ for k in 0 1 2 3 4 5 6 7; do
     previous=$sheet
     # From the text back round to the next button.
     [ $k -lt 7 ] || break
-    tabs=$((k + 2))
-    while [ $tabs -gt 0 ]; do xdotool key Tab; tabs=$((tabs - 1)); done
+    xdotool key --repeat $((k + 2)) Tab
 done
 
 # The text's context menu, read as a person reads it.
@@ -140,8 +154,7 @@ xdotool key alt+e
 expect_exit Alt+E
 
 start
-tabs=8
-while [ $tabs -gt 0 ]; do xdotool key Tab; tabs=$((tabs - 1)); done
+xdotool key --repeat 8 Tab
 xdotool key space
 expect_exit Esci
 

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The tramela developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the least of Qt the program needs on Windows (Core, Gui, Widgets,
-# the windows platform and the Vista style), shared, from Debian's source,
+# the windows platform and its native style), shared, from Debian's source,
 # with the host's own Qt tools, into PREFIX; kept there, and built again
 # only for another source.
 # usage: tools/windows/build-qt.sh SOURCE PREFIX

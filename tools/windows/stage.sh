@@ -18,7 +18,8 @@ rm -rf "$stage"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations" "$stage/licenze"
 cp "$program" "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
-cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+# The native style: qwindowsvistastyle up to Qt 6.6, qmodernwindowsstyle after.
+cp "$qt/plugins/styles/"*.dll "$stage/styles/"
 cp /usr/share/qt6/translations/qtbase_it.qm "$stage/translations/"
 # Where QLibraryInfo looks, beside the program; plugins are found there
 # already.
