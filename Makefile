@@ -74,7 +74,7 @@ sanitize: test-deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1 \
 	LSAN_OPTIONS=suppressions=$(SUPPRESSIONS)/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --parallel $(JOBS)
+	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure --parallel $(JOBS) -LE windows
 
 # The Windows installer, $(WINDOWS_BUILD)/tramela-VERSION-setup.exe: Qt
 # built from Debian's source once, kept in $(WINDOWS_BUILD)/ between runs.
