@@ -134,16 +134,27 @@ while [ -z "$menu" ]; do
     sleep 0.1
     menu=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "tramela": ("tramela.exe".*/\1/p' | head -n 1)
 done
-# Read at the size of 288 dpi, in black on white, with a margin.
+# Read at the size of 288 dpi, in black on white, without its border;
+# how dark a grey counts as ink depends on how the text was smoothed,
+# which differs between Wine's versions: each reading is tried, and one
+# must find every word.
 import -window "$menu" "$HOME/menu.png"
-convert "$HOME/menu.png" -resize $((100 * 288 / dpi))% -colorspace Gray -threshold 85% -bordercolor white -border 30 "$HOME/menu.png"
-words=$(tesseract "$HOME/menu.png" stdout 2>/dev/null | tr '\n' ' ')
-echo "menu: $words"
-for word in Annulla Rifai Taglia Copia Incolla Elimina "Seleziona tutto"; do
-    case $words in *"$word"*) ;; *) fail "menu without '$word': $words" ;; esac
+read_all=""
+for ink in 85 70 60; do
+    convert "$HOME/menu.png" -resize $((100 * 288 / dpi))% -colorspace Gray -shave 2x2 -threshold $ink% \
+        -bordercolor white -border 30 "$HOME/read.png"
+    words=$(tesseract "$HOME/read.png" stdout 2>/dev/null | tr '\n' ' ')
+    echo "menu ($ink%): $words"
+    read_all="$read_all $words"
+    missing=""
+    for word in Annulla Rifai Taglia Copia Incolla Elimina "Seleziona tutto"; do
+        case $words in *"$word"*) ;; *) missing="$missing '$word'" ;; esac
+    done
+    [ -n "$missing" ] || break
 done
+[ -z "$missing" ] || fail "menu without$missing"
 for word in Undo Cut Copy Paste Delete Select; do
-    case $words in *"$word"*) fail "menu in English: $words" ;; esac
+    case $read_all in *"$word"*) fail "menu in English: $read_all" ;; esac
 done
 xdotool key Escape
 xdotool key Escape
