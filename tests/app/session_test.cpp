@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -41,6 +43,21 @@ const PlatformCase platformCases[] = {
     {"no display at all", {"wayland", "KDE", "", ""}, ""},
 };
 
+// A row is shown by what it checks, not as its bytes.
+void PrintTo(const PlatformCase &row, std::ostream *out)
+{
+    *out << row.what;
+}
+
+// What a row checks, as a test name: letters and digits, the rest '_'.
+std::string nameOf(const char *what)
+{
+    std::string name;
+    for (const char *c = what; *c != '\0'; ++c)
+        name.push_back(std::isalnum(static_cast<unsigned char>(*c)) != 0 ? *c : '_');
+    return name;
+}
+
 class PlatformChoice : public ::testing::TestWithParam<PlatformCase>
 {
 };
@@ -51,6 +68,6 @@ TEST_P(PlatformChoice, ServesTheSession)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, PlatformChoice, ::testing::ValuesIn(platformCases),
-                         [](const auto &info) { return "case" + std::to_string(info.index); });
+                         [](const auto &info) { return nameOf(info.param.what); });
 
 } // namespace
