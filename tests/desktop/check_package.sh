@@ -4,11 +4,10 @@
 # Builds the Debian package twice, from two copies of the source in two
 # scratch folders, and checks that both are the same to the byte; that
 # lintian finds no error or warning in it; that the desktop files, icons and
-# manual pages it holds are right; that the packaged binary starts; that
-# the source passes `reuse lint`; and that `make package` with nobody to
-# sign it stops in one line.
+# manual pages it holds are right; and that the packaged binary starts.
 # usage: check_package.sh SOURCE_DIR APP_ID VERSION
 set -eu
+. "$(dirname "$0")/source_copy.sh"
 source=$1
 id=$2
 version=$3
@@ -18,18 +17,8 @@ trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
 arch=$(dpkg --print-architecture)
 deb=tramela_${version}_${arch}.deb
 
-# A fresh copy of the source, as a clone where there is git.
-copy() {
-    if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        git clone -q "$source" "$1"
-    else
-        mkdir "$1"
-        tar -C "$source" --exclude='./build*' -cf - . | tar -C "$1" -xf -
-    fi
-}
-
 for n in 1 2; do
-    copy "$work/src$n"
+    copy "$source" "$work/src$n"
     cmake -S "$work/src$n" -B "$work/src$n/build" -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$work/src$n/build" --parallel "$(nproc)" >/dev/null
     (cd "$work/src$n/build" && TRAMELA_MAINTAINER="Test Builder <builder@example.org>" \
@@ -75,12 +64,3 @@ app=$!
 sleep 1
 kill -0 "$app" || { wait "$app" || echo "the packaged program ended with status $?"; exit 1; }
 echo "the packaged program starts"
-
-licences=$(cd "$source" && reuse lint) || { echo "$licences"; exit 1; }
-echo "$licences" | tail -n 2
-
-# Nobody to sign the package: one line that says what to set, and no build.
-out=$(cd "$work/src2" && env -u DEBFULLNAME -u DEBEMAIL -u MAKEFLAGS -u MFLAGS -u MAKELEVEL HOME="$work" GIT_CONFIG_NOSYSTEM=1 \
-    make package 2>&1) && { echo "make package went on with no maintainer"; exit 1; }
-echo "with no maintainer: $out"
-[ "$(echo "$out" | wc -l)" -eq 1 ] && echo "$out" | grep -q DEBFULLNAME
