@@ -12,6 +12,15 @@ std::string_view nameOf(Kind kind)
     return kind == Kind::X11 ? "X11" : "Wayland";
 }
 
+// A platform the user named that there is no plugin for, and what to name
+// instead.
+std::string unknownPlatformLine(std::string_view plugin, std::string_view askedIn, std::string_view instead)
+{
+    const std::string where(askedIn);
+    return "la grafica \"" + std::string(plugin) + "\" chiesta da " + where + " non esiste; togliere " + where
+        + ", o darle " + std::string(instead) + ".";
+}
+
 } // namespace
 
 Kind kindOf(std::string_view platform)
@@ -68,16 +77,14 @@ std::string missingPluginLine(std::string_view plugin, std::string_view askedIn)
         return "manca il modulo \"" + name + "\" della grafica di Qt; installare il pacchetto qt6-wayland"
             + (where.empty() ? "." : ", o togliere " + where + ".");
     if (!where.empty())
-        return "la grafica \"" + name + "\" chiesta da " + where + " non esiste; togliere " + where
-            + ", o darle un valore come xcb o wayland.";
+        return unknownPlatformLine(plugin, where, "un valore come xcb o wayland");
     return noDisplayLine();
 }
 
 std::string missingWindowsPluginLine(std::string_view plugin, std::string_view askedIn)
 {
     if (!askedIn.empty())
-        return "la grafica \"" + std::string(plugin) + "\" chiesta da " + std::string(askedIn)
-            + " non esiste; togliere " + std::string(askedIn) + ", o darle il valore windows.";
+        return unknownPlatformLine(plugin, askedIn, "il valore windows");
     return "manca il modulo \"windows\" della grafica di Qt (platforms\\qwindows.dll); installare di nuovo "
            "tramela.";
 }

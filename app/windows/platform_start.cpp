@@ -9,13 +9,11 @@
 
 #include <windows.h>
 
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
-#include <system_error>
-#include <vector>
 
 namespace tramela::app::platform {
 
@@ -44,24 +42,18 @@ EarlyWork::~EarlyWork() = default;
 namespace {
 
 // Where the toolkit looks for its plugins: beside the program, as its
-// qt.conf says, and wherever QT_PLUGIN_PATH adds.
-std::vector<std::filesystem::path> pluginFolders()
+// qt.conf says, and wherever QT_PLUGIN_PATH adds. Asked before the
+// toolkit exists, which would otherwise tell its own folder.
+QStringList pluginFolders()
 {
-    std::vector<std::filesystem::path> folders;
     std::wstring program(MAX_PATH, L'\0');
     DWORD length = 0;
     while ((length = GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()))) == program.size())
         program.resize(program.size() * 2);
     program.resize(length);
+    QStringList folders = qEnvironmentVariable("QT_PLUGIN_PATH").split(u';', Qt::SkipEmptyParts);
     if (!program.empty())
-        folders.push_back(std::filesystem::path(program).parent_path());
-    const std::string added = qEnvironmentVariable("QT_PLUGIN_PATH").toStdString();
-    for (std::size_t at = 0; at <= added.size();) {
-        const std::size_t end = std::min(added.find(';', at), added.size());
-        if (end > at)
-            folders.push_back(std::filesystem::u8path(added.substr(at, end - at)));
-        at = end + 1;
-    }
+        folders.prepend(QFileInfo(QString::fromStdWString(program)).path());
     return folders;
 }
 
@@ -69,25 +61,19 @@ std::vector<std::filesystem::path> pluginFolders()
 
 std::optional<std::string> missingPlugin(const std::string &platforms)
 {
-    const std::vector<std::filesystem::path> folders = pluginFolders();
-    std::optional<std::string> first;
-    for (std::size_t at = 0; at <= platforms.size();) {
-        const std::size_t end = std::min(platforms.find(';', at), platforms.size());
+    const QStringList folders = pluginFolders();
+    const QStringList entries = QString::fromStdString(platforms).split(u';', Qt::SkipEmptyParts);
+    for (const QString &entry : entries) {
         // A platform's options follow its name (windows:darkmode=1).
-        const std::string entry = platforms.substr(at, end - at);
-        const std::string name = entry.substr(0, entry.find(':'));
-        at = end + 1;
-        if (name.empty())
-            continue;
-        std::error_code error;
-        for (const auto &folder : folders) {
-            if (std::filesystem::is_regular_file(folder / "platforms" / ("q" + name + ".dll"), error))
+        const QString name = entry.section(u':', 0, 0);
+        for (const QString &folder : folders) {
+            if (QFileInfo::exists(folder + QStringLiteral("/platforms/q") + name + QStringLiteral(".dll")))
                 return std::nullopt;
         }
-        if (!first)
-            first = name;
     }
-    return first;
+    if (entries.isEmpty())
+        return std::nullopt;
+    return entries.front().section(u':', 0, 0).toStdString();
 }
 
 std::string missingPluginLine(const std::string &plugin, const std::string &askedIn)

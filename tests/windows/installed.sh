@@ -9,6 +9,7 @@
 # usage: installed.sh INSTALLER VERSION WINDOW_PROBE.exe CHECK_SHEET DPI
 #        (run by tools/with-xvfb.sh)
 set -eu
+. "$(dirname "$0")/../../tools/program.sh"
 installer=$1
 version=$2
 probe=$3
@@ -53,6 +54,7 @@ value() { wine reg query "$entry" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^
 [ "$(value DisplayIcon)" = 'C:\Program Files\tramela\tramela.exe,0' ] || fail "programs list: icon '$(value DisplayIcon)'"
 [ $(($(value EstimatedSize))) -gt 1000 ] || fail "programs list: size '$(value EstimatedSize)'"
 
+x_window_named() { xwindow=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1) && [ -n "$xwindow" ]; }
 # The program started from its folder; waits until Windows shows its
 # window, reads where, and gives it the keyboard.
 start() {
@@ -61,12 +63,7 @@ start() {
     wine "$probe" "$title" 60 >"$HOME/probe" || fail "no window: $(xwininfo -root -tree | grep -c 'tramela.exe') X windows of tramela.exe"
     geometry=$(tr -d '\r' <"$HOME/probe")
     # The X window may take its title a moment after Windows shows it.
-    i=0
-    until xwindow=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1) && [ -n "$xwindow" ]; do
-        i=$((i + 1))
-        [ $i -le 100 ] || fail "no X window of that title"
-        sleep 0.1
-    done
+    until_true "X window of that title" x_window_named
     xdotool windowfocus --sync "$xwindow" || fail "the X window took no focus"
 }
 # The program gone within 30 s, with the status given (0 unless told).
@@ -103,6 +100,7 @@ xgeometry=$(xdotool getwindowgeometry --shell "$xwindow" | tr '\n' ' ')
 # Focus starts on "Entro il 30"; Tab goes round the buttons in order, then
 # Esci, then the text, then back to the first. Each button's sheet is read
 # through the clipboard, from the text, and is new.
+copied() { sheet=$(xclip -o -selection clipboard 2>/dev/null) && [ "$sheet" != "nessuna copia" ]; }
 previous=""
 for k in 0 1 2 3 4 5 6 7; do
     limit=$(((k + 3) * 10))
@@ -110,12 +108,7 @@ for k in 0 1 2 3 4 5 6 7; do
     xdotool key --repeat $((9 - k)) Tab
     printf 'nessuna copia' | xclip -selection clipboard -i
     xdotool key ctrl+a ctrl+c
-    i=0
-    while sheet=$(xclip -o -selection clipboard 2>/dev/null) && [ "$sheet" = "nessuna copia" ]; do
-        i=$((i + 1))
-        [ $i -le 100 ] || fail "button $limit: nothing copied"
-        sleep 0.1
-    done
+    until_true "copy of the sheet of $limit" copied
     echo "$sheet" | "$check" "$limit" || fail "button $limit: not a sheet within $limit"
     [ "$sheet" != "$previous" ] || fail "button $limit: the same sheet again"
     previous=$sheet
@@ -126,36 +119,44 @@ done
 
 # The text's context menu, read as a person reads it.
 xdotool key shift+F10
-menu=""
-i=0
-while [ -z "$menu" ]; do
-    i=$((i + 1))
-    [ $i -le 100 ] || fail "no context menu"
-    sleep 0.1
+menu_shown() {
     menu=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "tramela": ("tramela.exe".*/\1/p' | head -n 1)
-done
+    [ -n "$menu" ]
+}
+until_true "context menu" menu_shown
 # Read at the size of 288 dpi, in black on white, without its border;
 # how dark a grey counts as ink depends on how the text was smoothed,
 # which differs between Wine's versions: each reading is tried, and one
 # must find every word.
-import -window "$menu" "$HOME/menu.png"
-read_all=""
-for ink in 85 70 60; do
-    convert "$HOME/menu.png" -resize $((100 * 288 / dpi))% -colorspace Gray -shave 2x2 -threshold $ink% \
-        -bordercolor white -border 30 "$HOME/read.png"
-    words=$(tesseract "$HOME/read.png" stdout 2>/dev/null | tr '\n' ' ')
-    echo "menu ($ink%): $words"
-    read_all="$read_all $words"
-    missing=""
-    for word in Annulla Rifai Taglia Copia Incolla Elimina "Seleziona tutto"; do
-        case $words in *"$word"*) ;; *) missing="$missing '$word'" ;; esac
+english=""
+menu_read() {
+    import -window "$menu" "$HOME/menu.png"
+    for ink in 85 70 60; do
+        convert "$HOME/menu.png" -resize $((100 * 288 / dpi))% -colorspace Gray -shave 2x2 -threshold $ink% \
+            -bordercolor white -border 30 "$HOME/read.png"
+        words=$(tesseract "$HOME/read.png" stdout 2>/dev/null | tr '\n' ' ')
+        echo "menu ($ink%): $words"
+        for word in Undo Cut Copy Paste Delete Select; do
+            case $words in *"$word"*) english=$words && return 0 ;; esac
+        done
+        missing=""
+        for word in Annulla Rifai Taglia Copia Incolla Elimina "Seleziona tutto"; do
+            case $words in *"$word"*) ;; *) missing="$missing '$word'" ;; esac
+        done
+        [ -n "$missing" ] || return 0
     done
-    [ -n "$missing" ] || break
+    return 1
+}
+# The window is there before the toolkit has drawn it: read again until
+# it holds words, Italian or English, ten times at most.
+tries=0
+until menu_read; do
+    tries=$((tries + 1))
+    [ $tries -lt 10 ] || break
+    sleep 0.2
 done
-[ -z "$missing" ] || fail "menu without$missing"
-for word in Undo Cut Copy Paste Delete Select; do
-    case $read_all in *"$word"*) fail "menu in English: $read_all" ;; esac
-done
+[ -z "$english" ] || fail "menu in English: $english"
+[ -z "$missing" ] || fail "menu without$missing: $words"
 xdotool key Escape
 xdotool key Escape
 expect_exit Escape
@@ -193,13 +194,9 @@ box=$(tr -d '\r' <"$HOME/probe")
 [ "$(echo "$box" | sed -n 's/^text //p')" = "$broken" ] || fail "broken folder, from the Start menu: box says $box"
 set -- $(echo "$box" | sed -n 's/^ok //p')
 xdotool mousemove $(($1 + $3 / 2)) $(($2 + $4 / 2)) click 1
-i=0
 # Gone with all its windows, on this test's own X server.
-while xwininfo -root -tree | grep -q '("tramela.exe"'; do
-    i=$((i + 1))
-    [ $i -le 300 ] || fail "broken folder: OK did not end the program"
-    sleep 0.1
-done
+no_program_windows() { ! xwininfo -root -tree | grep -q '("tramela.exe"'; }
+until_true "end of the program after OK" no_program_windows
 mv "$HOME/qwindows.dll" "$folder/platforms/qwindows.dll"
 
 wine "$folder/disinstalla.exe" /S
