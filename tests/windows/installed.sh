@@ -23,7 +23,7 @@ shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/
 entry='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\tramela'
 title="Tramela 30 - 100"
 fail() {
-    echo "installed ($dpi dpi): $*" >&2
+    printf "installed (%s dpi): %s\n" "$dpi" "$*" >&2
     said_why=1
     exit 1
 }
@@ -47,7 +47,16 @@ wine "$installer" /S
 wineserver -w
 [ -f "$folder/tramela.exe" ] || fail "no tramela.exe under Program Files"
 [ -f "$shortcut" ] || fail "no Start menu entry"
-value() { wine reg query "$entry" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
+# The entry read once, whole, and again until it holds EstimatedSize,
+# the installer's last write, for at most 20 s: a run on CI once read
+# the name as something else and, a moment later, right. A failure shows
+# what reg said.
+deadline=$(($(date +%s) + 20))
+until listing=$(wine reg query "$entry" 2>&1 | tr -d '\r') && printf "%s\n" "$listing" | grep -q '^ *EstimatedSize '; do
+    [ "$(date +%s)" -lt $deadline ] || fail "programs list: no entry; reg said: $listing"
+    sleep 0.2
+done
+value() { printf "%s\n" "$listing" | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
 [ "$(value DisplayName)" = "tramela" ] || fail "programs list: name '$(value DisplayName)'"
 [ "$(value DisplayVersion)" = "$version" ] || fail "programs list: version '$(value DisplayVersion)'"
 [ "$(value Publisher)" = "The tramela developers" ] || fail "programs list: publisher '$(value Publisher)'"
@@ -203,4 +212,6 @@ wine "$folder/disinstalla.exe" /S
 wineserver -w
 [ ! -e "$folder" ] || fail "left behind: $(find "$folder" | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "Start menu entry left behind"
-! wine reg query "$entry" >/dev/null 2>&1 || fail "programs list entry left behind"
+# Gone, as reg tells it, not merely unread.
+gone=$(wine reg query "$entry" 2>&1 | tr -d '\r') || true
+[ "$gone" = "reg: Unable to find the specified registry key" ] || fail "programs list entry left behind: $gone"
