@@ -3,6 +3,7 @@
 
 #include "startup.h"
 #include "version.h"
+#include "window/accessibility.h"
 #include "window/faces.h"
 #include "window/frmtramela.h"
 #include "window/italian.h"
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral(TRAMELA_APP_ID));
     tramela::app::Startup startup(argc, argv);
     tramela::window::speakItalian(startup.application());
+    tramela::window::installAccessibility();
     // The window's body face for the whole program: the toolkit lays out
     // the text area's empty document in the application's face first.
     QApplication::setFont(tramela::window::installedFaces().body);

@@ -3,46 +3,51 @@
 
 #include "announcement.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
+
+#include <chrono>
 
 namespace tramela::window {
 
 namespace {
 
-QAccessibleInterface *accessibleAnnouncement(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(Announcement::staticMetaObject.className()))
-        if (auto *const announcement = qobject_cast<Announcement *>(object))
-            return new QAccessibleWidget(announcement, QAccessible::Notification);
-    return nullptr;
-}
+// Longer than the gap between the presses of a child mashing a key (some
+// ten a second) and shorter than a screen reader's echo of that key, which
+// the news follows.
+constexpr std::chrono::milliseconds settle{250};
 
 } // namespace
 
 Announcement::Announcement(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool accessible = (QAccessible::installFactory(accessibleAnnouncement), true);
-    Q_UNUSED(accessible)
     setObjectName(QStringLiteral("notizia"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
     hide();
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(settle);
+    connect(&m_settle, &QTimer::timeout, this, &Announcement::send);
 }
 
 void Announcement::tell(const QString &news)
 {
+    m_pending = news;
+    m_settle.start();
+}
+
+void Announcement::send()
+{
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(parentWidget(), news);
+    QAccessibleAnnouncementEvent announcement(parentWidget(), m_pending);
     QAccessible::updateAccessibility(&announcement);
 #else
     // A notification is told when it is shown.
     hide();
-    setAccessibleName(news);
+    setAccessibleName(m_pending);
     show();
 #endif
-    emit told(news);
 }
 
 } // namespace tramela::window

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 namespace tramela::window {
@@ -19,11 +20,16 @@ class Announcement final : public QWidget
 public:
     explicit Announcement(QWidget *parent);
 
-    // Says news once.
+    // Says news once no newer news has come for a moment: of presses in
+    // quick succession only the last is told, and news of a sheet already
+    // replaced never is.
     void tell(const QString &news);
 
-signals:
-    void told(const QString &news);
+private:
+    void send();
+
+    QString m_pending;
+    QTimer m_settle;
 };
 
 } // namespace tramela::window

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace tramela::window {
 
@@ -76,7 +77,13 @@ inline constexpr std::array<Control, 12> controls{{
 inline constexpr std::string_view textAreaAccessibleName = "Esercizi";
 inline constexpr std::string_view pictureAccessibleName = "Disegno decorativo";
 // What a screen reader says when a sheet has been written, before its first
-// exercise.
-inline constexpr std::string_view newSheetNews = "Nuova scheda. Primo esercizio: ";
+// exercise, and the words for the exercise's signs: no symbol, which a
+// reader may drop or spell out as its punctuation setting has it.
+inline constexpr std::string_view newSheetNews = "Nuova scheda ";
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 3> signWords{{
+    {" + ", " più "},
+    {" - ", " meno "},
+    {" x ", " per "},
+}};
 
 } // namespace tramela::window

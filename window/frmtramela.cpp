@@ -10,7 +10,6 @@
 #include "window/push_button.h"
 #include "window/text_area.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -59,21 +58,20 @@ T *build(QWidget *parent, const Control &c)
     return widget;
 }
 
+// An exercise as words: "7 + 14=" is "7 più 14".
+QString spoken(QString exercise)
+{
+    exercise.remove(QLatin1Char('='));
+    for (const auto &[sign, word] : signWords)
+        exercise.replace(QString::fromUtf8(sign), QString::fromUtf8(word));
+    return exercise;
+}
+
 void setColour(QWidget *widget, QPalette::ColorRole role, Rgb c)
 {
     QPalette palette = widget->palette();
     palette.setColor(role, colour(c));
     widget->setPalette(palette);
-}
-
-// A screen reader meets the form as an application's main window, a frame
-// named by its title; a plain top-level widget would be a mere client area.
-QAccessibleInterface *formAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(frmtramela::staticMetaObject.className()) && object != nullptr
-        && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
 }
 
 } // namespace
@@ -97,8 +95,6 @@ frmtramela::frmtramela(RandomSource &random, QWidget *parent)
     , m_txt(txt)
     , m_placement(this)
 {
-    static const bool accessibleAsWindow = (QAccessible::installFactory(formAccessible), true);
-    Q_UNUSED(accessibleAsWindow)
     setObjectName(QString::fromUtf8(formName));
     setWindowTitle(QString::fromUtf8(formCaption));
     setAccessibleName(QString::fromUtf8(formCaption));
@@ -211,7 +207,7 @@ void frmtramela::operazioni(const qint16 &lim)
     txt->setTextCursor(caret);
     txt->verticalScrollBar()->setValue(0);
 
-    m_news->tell(QString::fromUtf8(newSheetNews) + caret.block().text());
+    m_news->tell(QString::fromUtf8(newSheetNews) + spoken(caret.block().text()));
 }
 
 void frmtramela::showEvent(QShowEvent *event)

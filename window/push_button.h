@@ -20,6 +20,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    // When Enter last went up, in the events' own time: X sends a held key's
+    // repeats as a release and a press of one time.
+    quint64 m_enterReleased = 0;
 };
 
 } // namespace tramela::window

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -24,6 +25,34 @@ QString plain(QString text)
             c = QLatin1Char(' ');
     }
     return text;
+}
+
+bool endsOrStartsItem(const QTextBoundaryFinder &finder)
+{
+    return (finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)) != 0;
+}
+
+// The character, word or sentence that holds offset (0 <= offset < the
+// text's length), from the boundaries of the item either side of it. Each
+// step moves the finder on, so a step that finds no boundary ends the
+// search at the text's edge instead of going round again.
+void finderItem(const QString &text, QTextBoundaryFinder::BoundaryType type, int offset, int *startOffset,
+                int *endOffset)
+{
+    QTextBoundaryFinder finder(type, text);
+    finder.setPosition(offset);
+    while (finder.position() > 0 && !endsOrStartsItem(finder)) {
+        if (finder.toPreviousBoundary() < 0)
+            finder.toStart();
+    }
+    *startOffset = static_cast<int>(finder.position());
+    *endOffset = static_cast<int>(text.size());
+    for (qsizetype next = finder.toNextBoundary(); next >= 0; next = finder.toNextBoundary()) {
+        if (endsOrStartsItem(finder)) {
+            *endOffset = static_cast<int>(next);
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -155,40 +184,72 @@ void TextAreaAccessible::lineAt(int offset, int *startOffset, int *endOffset) co
         ++*endOffset;
 }
 
+void TextAreaAccessible::itemAt(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                int *endOffset) const
+{
+    const int count = characterCount();
+    offset = clamped(offset);
+    *startOffset = *endOffset = offset;
+    switch (boundaryType) {
+    case QAccessible::LineBoundary:
+        lineAt(offset, startOffset, endOffset);
+        return;
+    case QAccessible::ParagraphBoundary: {
+        const QTextBlock block = edit()->document()->findBlock(offset);
+        *startOffset = block.position();
+        *endOffset = std::min(count, block.position() + block.length());
+        return;
+    }
+    case QAccessible::NoBoundary:
+        *startOffset = 0;
+        *endOffset = count;
+        return;
+    case QAccessible::CharBoundary:
+        // Past the last character there is none.
+        if (offset < count)
+            finderItem(text(0, count), QTextBoundaryFinder::Grapheme, offset, startOffset, endOffset);
+        return;
+    case QAccessible::WordBoundary:
+    case QAccessible::SentenceBoundary:
+        // At the end, the last one: what the caret there stands after.
+        if (count > 0)
+            finderItem(text(0, count),
+                       boundaryType == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                                 : QTextBoundaryFinder::Sentence,
+                       std::min(offset, count - 1), startOffset, endOffset);
+        return;
+    }
+}
+
 QString TextAreaAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                              int *endOffset) const
 {
-    if (boundaryType != QAccessible::LineBoundary)
-        return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
-    lineAt(offset, startOffset, endOffset);
-    if (*startOffset == 0) {
-        *endOffset = 0;
+    itemAt(offset, boundaryType, startOffset, endOffset);
+    if (*startOffset == 0 || boundaryType == QAccessible::NoBoundary) {
+        *startOffset = *endOffset = 0;
         return {};
     }
-    lineAt(*startOffset - 1, startOffset, endOffset);
+    itemAt(*startOffset - 1, boundaryType, startOffset, endOffset);
     return text(*startOffset, *endOffset);
 }
 
 QString TextAreaAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                             int *endOffset) const
 {
-    if (boundaryType != QAccessible::LineBoundary)
-        return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
-    lineAt(offset, startOffset, endOffset);
-    if (*endOffset >= characterCount()) {
-        *startOffset = *endOffset = characterCount();
+    itemAt(offset, boundaryType, startOffset, endOffset);
+    const int count = characterCount();
+    if (*endOffset >= count || boundaryType == QAccessible::NoBoundary) {
+        *startOffset = *endOffset = count;
         return {};
     }
-    lineAt(*endOffset, startOffset, endOffset);
+    itemAt(*endOffset, boundaryType, startOffset, endOffset);
     return text(*startOffset, *endOffset);
 }
 
 QString TextAreaAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                          int *endOffset) const
 {
-    if (boundaryType != QAccessible::LineBoundary)
-        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
-    lineAt(offset, startOffset, endOffset);
+    itemAt(offset, boundaryType, startOffset, endOffset);
     return text(*startOffset, *endOffset);
 }
 
@@ -199,9 +260,12 @@ int TextAreaAccessible::characterCount() const
 
 QRect TextAreaAccessible::characterRect(int offset) const
 {
+    // First, as a client may ask for every offset up to any number.
+    if (offset < 0 || offset > characterCount())
+        return {};
     QPlainTextEdit *const area = edit();
     const QTextBlock block = area->document()->findBlock(offset);
-    if (!block.isValid() || offset < 0)
+    if (!block.isValid())
         return {};
     QTextCursor cursor(block);
     cursor.setPosition(offset);
@@ -215,7 +279,18 @@ QRect TextAreaAccessible::characterRect(int offset) const
         if (line.isValid())
             width = std::max(1, qRound(std::abs(line.cursorToX(inBlock + 1) - line.cursorToX(inBlock))));
     }
-    return {area->viewport()->mapToGlobal(caret.topLeft()), QSize(width, caret.height())};
+    const QRect drawn(caret.topLeft(), QSize(width, caret.height()));
+    if (area->viewport()->rect().intersects(drawn))
+        return {area->viewport()->mapToGlobal(drawn.topLeft()), drawn.size()};
+    // Scrolled out of the area: an empty place just outside the window, on
+    // the side it was scrolled to. A flat review then leaves it out (it
+    // keeps what meets the window, not the area), its search for the lines
+    // in view still finds them in order, and a range's extent is that of
+    // its characters in view alone.
+    const QWidget *const window = area->window();
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    const int y = drawn.bottom() < 0 ? origin.y() - 1 : origin.y() + window->height() + 1;
+    return {QPoint(area->viewport()->mapToGlobal(drawn.topLeft()).x(), y), QSize(0, 0)};
 }
 
 int TextAreaAccessible::offsetAtPoint(const QPoint &point) const

@@ -14,7 +14,10 @@ namespace tramela::window {
 // character on the first line (Qt 6.4 asks the document's layout, which
 // leaves each block at the top); this one asks the widget where it draws
 // each character, as the caret is drawn, so each exercise is a line of its
-// own, where it is seen.
+// own, where it is seen, and a character scrolled out is told as nowhere
+// in the window. Every boundary is found here: the toolkit's default for
+// words and sentences never returns when asked at the text's end (Qt 6.4.2),
+// and any client may ask there.
 class TextAreaAccessible final : public QAccessibleWidget,
                                  public QAccessibleTextInterface,
                                  public QAccessibleEditableTextInterface
@@ -56,6 +59,9 @@ private:
     [[nodiscard]] int clamped(int offset) const;
     // The visual line (a wrapped line is several) that holds offset.
     void lineAt(int offset, int *startOffset, int *endOffset) const;
+    // The item of the kind that holds offset, for every kind and offset;
+    // where there is none, an empty range at the offset.
+    void itemAt(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const;
 };
 
 } // namespace tramela::window

@@ -29,8 +29,15 @@ home = os.environ["HOME"]
 runtime = os.environ["XDG_RUNTIME_DIR"]
 log_path = os.path.join(home, "orca.log")
 # Qt 6.4 tells a new sheet as a notification, which Orca 43 says with its
-# role; Qt 6.8 as an announcement, which Orca 48 says as it is.
-sheet_news = r"(notifica )?Nuova scheda\. Primo esercizio: "
+# role; Qt 6.8 as an announcement, which Orca 48 says as it is. The first
+# exercise follows in words, with no sign a punctuation setting could drop
+# or spell: "7 + 14=" is "7 più 14".
+sheet_news = r"(notifica )?Nuova scheda "
+
+
+def in_words(exercise):
+    first, second = re.fullmatch(r"(\d+) \+ (\d+)=", exercise).groups()
+    return f"{first} più {second}"
 
 # An Italian session, with the locale made here, and speech that goes to no
 # sound device.
@@ -238,8 +245,8 @@ def new_sheet(key, echo, caption):
     press(key)
     got = [log.hear(f"the key's name after {key}"), log.hear(f"the news after {key}")]
     lines = sheet()
-    if got[0] != echo or not re.fullmatch(sheet_news + re.escape(lines[0]), got[1]):
-        fail(f"after {key} Orca said {got}; a child should hear '{echo}' and '{sheet_news}{lines[0]}'")
+    if got[0] != echo or not re.fullmatch(sheet_news + re.escape(in_words(lines[0])), got[1]):
+        fail(f"after {key} Orca said {got}; a child should hear '{echo}' and '{sheet_news}{in_words(lines[0])}'")
     log.settled()
     print(f"{key} on '{caption}': {' / '.join(got)}")
     return lines

@@ -3,7 +3,9 @@
 
 #include "support/scripted_source.h"
 #include "support/sheet_check.h"
+#include "support/news_heard.h"
 #include "support/shown_form.h"
+#include "window/accessibility.h"
 #include "window/announcement.h"
 #include "window/frmtramela.h"
 #include "window/text_area_target.h"
@@ -16,7 +18,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -104,6 +108,7 @@ class FormTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void controlsAreWhereTheTablePutsThem();
     void fontsAreTheDesignedOnes_data();
     void fontsAreTheDesignedOnes();
@@ -118,7 +123,10 @@ private slots:
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void enterInTxtPressesNothing();
+    void heldEnterIsOnePress_data();
+    void heldEnterIsOnePress();
     void newSheetIsToldOnce();
+    void mashingTellsOnlyTheLastSheet();
     void coloursAreExact();
     void controlsFollowNoResize();
     void maximisingLeavesItAsItIs();
@@ -126,6 +134,11 @@ private slots:
     void adapterGivesBackCrLf();
     void batchedWritesReachTheDocumentAtOnce();
 };
+
+void FormTest::initTestCase()
+{
+    window::installAccessibility();
+}
 
 void FormTest::controlsAreWhereTheTablePutsThem()
 {
@@ -394,6 +407,61 @@ void FormTest::enterInTxtPressesNothing()
     QCOMPARE(txt->toPlainText(), QStringLiteral("12\n\n7"));
 }
 
+void FormTest::heldEnterIsOnePress_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("markedRepeats");
+    QTest::newRow("Return, repeats as release and press at one time") << int{Qt::Key_Return} << false;
+    QTest::newRow("keypad Enter, repeats as release and press at one time") << int{Qt::Key_Enter} << false;
+    QTest::newRow("Return, repeats marked by the toolkit") << int{Qt::Key_Return} << true;
+}
+
+void FormTest::heldEnterIsOnePress()
+{
+    QFETCH(int, key);
+    QFETCH(bool, markedRepeats);
+    DefaultRandomSource random(1);
+    ShownForm shown(random);
+    auto *const button = shown.child<QPushButton>("cmd50");
+    button->setFocus();
+    const QSignalSpy clicks(button, &QPushButton::clicked);
+    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    const auto send = [&](QEvent::Type type, quint64 time, bool repeat) {
+        QKeyEvent event(type, key, keypad, QString(), repeat);
+        event.setTimestamp(time);
+        QCoreApplication::sendEvent(button, &event);
+    };
+
+    // Held for three seconds, as X repeats a key: every 40 ms after half a
+    // second, a release and a press of one time.
+    send(QEvent::KeyPress, 10000, false);
+    for (quint64 time = 10500; time < 13000; time += 40) {
+        send(QEvent::KeyRelease, time, markedRepeats);
+        send(QEvent::KeyPress, time, markedRepeats);
+    }
+    send(QEvent::KeyRelease, 13000, false);
+    QCOMPARE(clicks.size(), 1);
+    // Pressed again, a moment later: a press of its own.
+    send(QEvent::KeyPress, 13200, false);
+    send(QEvent::KeyRelease, 13300, false);
+    QCOMPARE(clicks.size(), 2);
+}
+
+namespace {
+
+// The news a child should hear for a sheet, in words: "Nuova scheda 7 più
+// 14" for a sheet whose first line is "7 + 14=".
+QString newsFor(const QPlainTextEdit *txt)
+{
+    const QString first = txt->document()->firstBlock().text();
+    const QRegularExpressionMatch addition = QRegularExpression(QStringLiteral("^(\\d+) \\+ (\\d+)=$")).match(first);
+    if (!addition.hasMatch())
+        return QStringLiteral("(no addition first: '%1')").arg(first);
+    return QStringLiteral("Nuova scheda %1 più %2").arg(addition.captured(1), addition.captured(2));
+}
+
+} // namespace
+
 void FormTest::newSheetIsToldOnce()
 {
     DefaultRandomSource random(4);
@@ -403,23 +471,42 @@ void FormTest::newSheetIsToldOnce()
     QVERIFY(news);
     QCOMPARE(QAccessible::queryAccessibleInterface(news)->role(), QAccessible::Notification);
     // What reaches a screen reader, and how, Orca itself hears in the test
-    // of the real program; here, the words and how often.
-    QStringList told;
-    connect(news, &window::Announcement::told, &shown.form, [&told](const QString &words) { told << words; });
+    // of the real program; here, the events, their words and how often.
+    const test::NewsHeard heard;
 
     QTest::keyClick(shown.child<QWidget>("cmd30"), Qt::Key_Space);
-    const QString first = txt->document()->firstBlock().text();
-    QCOMPARE(told, QStringList{QStringLiteral("Nuova scheda. Primo esercizio: ") + first});
+    QTRY_COMPARE(heard.items(), QStringList{newsFor(txt)});
     // Moving about tells nothing more; the next sheet is told again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(told.size(), 1);
+    QTest::qWait(400);
+    QCOMPARE(heard.items().size(), 1);
     QTest::mouseClick(shown.child<QPushButton>("cmd100"), Qt::LeftButton);
-    QCOMPARE(told.size(), 2);
-    QCOMPARE(told.last(), QStringLiteral("Nuova scheda. Primo esercizio: ") + txt->document()->firstBlock().text());
+    QTRY_COMPARE(heard.items().size(), 2);
+    QCOMPARE(heard.items().last(), newsFor(txt));
     // Nothing a sighted child sees, nor a stop for Tab.
     QVERIFY(news->size().isEmpty());
     QCOMPARE(news->focusPolicy(), Qt::NoFocus);
+}
+
+void FormTest::mashingTellsOnlyTheLastSheet()
+{
+    DefaultRandomSource random(5);
+    ShownForm shown(random);
+    auto *const txt = shown.child<QPlainTextEdit>("txt");
+    auto *const button = shown.child<QPushButton>("cmd70");
+    const test::NewsHeard heard;
+
+    // Twenty presses, ten a second.
+    QString earlier;
+    for (int press = 0; press < 20; ++press) {
+        QTest::keyClick(button, Qt::Key_Space);
+        if (press == 18)
+            earlier = newsFor(txt);
+        QTest::qWait(100);
+    }
+    QTRY_COMPARE(heard.items(), QStringList{newsFor(txt)});
+    QVERIFY(earlier != newsFor(txt));
 }
 
 void FormTest::coloursAreExact()

@@ -6,6 +6,7 @@
 // where a screen reader or a magnifier is told each character is.
 #include "support/sheet_check.h"
 #include "support/shown_form.h"
+#include "window/accessibility.h"
 #include "window/italian.h"
 
 #include <QAccessible>
@@ -73,6 +74,7 @@ void TextAreaTest::initTestCase()
 {
     // As the program does, whatever the system's language (LANG=C here).
     QVERIFY(window::speakItalian(*QCoreApplication::instance()));
+    window::installAccessibility();
 }
 
 void TextAreaTest::init()
