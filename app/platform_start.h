@@ -52,6 +52,12 @@ private:
 // error: on Windows, a program with a window has no terminal.
 void tellFailure(const std::string &line);
 
+// Once the toolkit has its display: a key held down told as pressed again
+// and again and released once (X11's detectable auto-repeat), where it
+// would otherwise be told as released and pressed each time, some of them
+// not marked as repeats.
+void keysHeldAsHeld();
+
 // The desktop's own scale setting (X11's Xft.dpi), where it has one: of
 // the display the toolkit uses once it has started, before that of the
 // X server last asked.

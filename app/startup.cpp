@@ -120,6 +120,7 @@ Startup::Startup(int argc, char *argv[])
     const platform::EarlyWork early;
     startToolkit();
     settleScale();
+    platform::keysHeldAsHeld();
 }
 
 Startup::~Startup() = default;

@@ -16,26 +16,25 @@ PushButton::PushButton(QWidget *parent)
 
 namespace {
 
-bool isEnter(const QKeyEvent *event)
+// The keys that press a button here, on their way down.
+bool presses(const QKeyEvent *event)
 {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    return plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
 }
 
 } // namespace
 
 void PushButton::keyPressEvent(QKeyEvent *event)
 {
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (isEnter(event) && plain) {
-        // A key held down gives one sheet, not one for each repeat. On X11
-        // the toolkit (Qt 6.4 and 6.8) marks a repeat only when the press
-        // that follows the release has already come in; a press at the very
-        // time of the last release is one too. Can go when the toolkit asks
-        // X for detectable auto-repeat. Events made without a time (0) are
-        // all presses.
-        const bool repeat = event->isAutoRepeat() || (event->timestamp() != 0 && event->timestamp() == m_enterReleased);
-        if (!repeat)
+    if (presses(event)) {
+        // A key held down gives one sheet, not one for each repeat: a
+        // press of the key that is already down is a repeat, whether or
+        // not the toolkit marks it so.
+        if (!event->isAutoRepeat() && event->key() != m_keyDown)
             click();
+        m_keyDown = event->key();
         event->accept();
         return;
     }
@@ -44,9 +43,22 @@ void PushButton::keyPressEvent(QKeyEvent *event)
 
 void PushButton::keyReleaseEvent(QKeyEvent *event)
 {
-    if (isEnter(event))
-        m_enterReleased = event->timestamp();
+    if (presses(event)) {
+        if (!event->isAutoRepeat())
+            m_keyDown = 0;
+        // Space has pressed the button on its way down: the toolkit's own
+        // press on release would be a second one.
+        event->accept();
+        return;
+    }
     QPushButton::keyReleaseEvent(event);
+}
+
+void PushButton::focusOutEvent(QFocusEvent *event)
+{
+    // The key's release goes where the focus went.
+    m_keyDown = 0;
+    QPushButton::focusOutEvent(event);
 }
 
 } // namespace tramela::window

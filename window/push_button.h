@@ -9,8 +9,9 @@ namespace tramela::window {
 
 // A push button that Enter and the keypad's Enter press, as Space does, when
 // it has the focus: what screen-reader users, and children used to other
-// desktops, expect. It never becomes a default button: Enter elsewhere in
-// the window presses nothing.
+// desktops, expect. Each presses it as it goes down, once however long it
+// is held. It never becomes a default button: Enter elsewhere in the window
+// presses nothing.
 class PushButton final : public QPushButton
 {
     Q_OBJECT
@@ -21,11 +22,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    // When Enter last went up, in the events' own time: X sends a held key's
-    // repeats as a release and a press of one time.
-    quint64 m_enterReleased = 0;
+    // The key that pressed the button and has not gone up since, or 0.
+    int m_keyDown = 0;
 };
 
 } // namespace tramela::window

@@ -10,6 +10,12 @@
 
 #include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
+// libxcb 1.15's xkb.h (Debian 12 and 13) names two members "explicit", a
+// keyword in C++; the name is changed while it is read. Can go once the
+// header is fit for C++.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 
 #include <fcntl.h>
 #include <poll.h>
@@ -217,6 +223,20 @@ std::string missingPluginLine(const std::string &plugin, const std::string &aske
 // Standard error reaches the terminal or the session's journal.
 void tellFailure(const std::string &)
 {
+}
+
+void keysHeldAsHeld()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr)
+        return;
+    // The toolkit has taken the keyboard extension into use on its
+    // connection; a server without it leaves things as they were.
+    xcb_connection_t *const connection = x11->connection();
+    const auto flag = static_cast<uint32_t>(XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT);
+    xcb_discard_reply(connection,
+                      xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0).sequence);
+    xcb_flush(connection);
 }
 
 std::optional<std::string> desktopDpi()

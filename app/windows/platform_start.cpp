@@ -94,6 +94,9 @@ void tellFailure(const std::string &line)
     MessageBoxW(nullptr, text.c_str(), L"tramela", MB_OK | MB_ICONERROR);
 }
 
+// Windows tells a held key as presses and one release already.
+void keysHeldAsHeld() {}
+
 std::optional<std::string> desktopDpi()
 {
     return std::nullopt;

@@ -123,8 +123,8 @@ private slots:
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void enterInTxtPressesNothing();
-    void heldEnterIsOnePress_data();
-    void heldEnterIsOnePress();
+    void heldKeyIsOnePress_data();
+    void heldKeyIsOnePress();
     void newSheetIsToldOnce();
     void mashingTellsOnlyTheLastSheet();
     void coloursAreExact();
@@ -407,16 +407,20 @@ void FormTest::enterInTxtPressesNothing()
     QCOMPARE(txt->toPlainText(), QStringLiteral("12\n\n7"));
 }
 
-void FormTest::heldEnterIsOnePress_data()
+void FormTest::heldKeyIsOnePress_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("markedRepeats");
-    QTest::newRow("Return, repeats as release and press at one time") << int{Qt::Key_Return} << false;
-    QTest::newRow("keypad Enter, repeats as release and press at one time") << int{Qt::Key_Enter} << false;
+    // Unmarked: as X sends a held key to a program that asks for detectable
+    // auto-repeat, press after press and one release.
+    QTest::newRow("Return, presses and one release") << int{Qt::Key_Return} << false;
+    QTest::newRow("keypad Enter, presses and one release") << int{Qt::Key_Enter} << false;
+    QTest::newRow("Space, presses and one release") << int{Qt::Key_Space} << false;
     QTest::newRow("Return, repeats marked by the toolkit") << int{Qt::Key_Return} << true;
+    QTest::newRow("Space, repeats marked by the toolkit") << int{Qt::Key_Space} << true;
 }
 
-void FormTest::heldEnterIsOnePress()
+void FormTest::heldKeyIsOnePress()
 {
     QFETCH(int, key);
     QFETCH(bool, markedRepeats);
@@ -426,25 +430,32 @@ void FormTest::heldEnterIsOnePress()
     button->setFocus();
     const QSignalSpy clicks(button, &QPushButton::clicked);
     const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-    const auto send = [&](QEvent::Type type, quint64 time, bool repeat) {
-        QKeyEvent event(type, key, keypad, QString(), repeat);
-        event.setTimestamp(time);
+    const auto send = [&](QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, key, keypad, key == Qt::Key_Space ? QStringLiteral(" ") : QString(), repeat);
         QCoreApplication::sendEvent(button, &event);
     };
 
-    // Held for three seconds, as X repeats a key: every 40 ms after half a
-    // second, a release and a press of one time.
-    send(QEvent::KeyPress, 10000, false);
-    for (quint64 time = 10500; time < 13000; time += 40) {
-        send(QEvent::KeyRelease, time, markedRepeats);
-        send(QEvent::KeyPress, time, markedRepeats);
-    }
-    send(QEvent::KeyRelease, 13000, false);
+    // Held for three seconds, repeated every 40 ms after half a second.
+    send(QEvent::KeyPress, false);
     QCOMPARE(clicks.size(), 1);
-    // Pressed again, a moment later: a press of its own.
-    send(QEvent::KeyPress, 13200, false);
-    send(QEvent::KeyRelease, 13300, false);
+    for (int repeat = 0; repeat < 62; ++repeat) {
+        if (markedRepeats)
+            send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, markedRepeats);
+    }
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(clicks.size(), 1);
+    // Pressed again: a press of its own.
+    send(QEvent::KeyPress, false);
+    send(QEvent::KeyRelease, false);
     QCOMPARE(clicks.size(), 2);
+    // Held while the focus goes and comes back: its release went elsewhere,
+    // and the next press is a press.
+    send(QEvent::KeyPress, false);
+    shown.child<QWidget>("cmd60")->setFocus();
+    button->setFocus();
+    send(QEvent::KeyPress, false);
+    QCOMPARE(clicks.size(), 4);
 }
 
 namespace {

@@ -1,0 +1,91 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A child who keeps a key down on a limit button, on X with the server's
+own auto-repeat (tools/with-desktop.sh openbox): Return, the keypad's Enter
+and Space, each held for three seconds, give one sheet each. The sheets
+are counted as the accessibility bus tells them: each one replaces the
+text area's text at once.
+
+usage: held_keys.py PROGRAM
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+from accessible import Started, find, program_frame
+
+program = sys.argv[1]
+app = Started(subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")))
+window = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--all",
+                         "--pid", str(app.process.pid), "--name", "^Tramela 30 - 100$"],
+                        capture_output=True, text=True).stdout.split()
+if not window:
+    app.fail("no window appeared")
+subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True, timeout=20)
+subprocess.run(["xset", "r", "on", "r", "rate", "500", "25"], check=True, timeout=20)
+
+sheets = []
+focused = []
+
+
+def heard(event):
+    if event.type.startswith("object:text-changed:insert") and len(event.any_data or "") > 100:
+        sheets.append(event.any_data)
+    elif event.type.startswith("object:state-changed:focused") and event.detail1:
+        focused.append(event.source.name)
+
+
+pyatspi.Registry.registerEventListener(heard, "object:text-changed:insert", "object:state-changed:focused")
+frame = app.until("the window on the accessibility bus", program_frame)
+
+
+def pump(seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        GLib.MainContext.default().iteration(False)
+        time.sleep(0.005)
+
+
+def pump_until(what, test, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        GLib.MainContext.default().iteration(False)
+        if test():
+            return
+        time.sleep(0.005)
+    app.fail(f"no {what} within {seconds} s")
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True, timeout=20)
+
+
+# Each key on a button of its own, from "Entro il 30" on; Tab to the next
+# button after the key's release, and the focus event that follows, come
+# after every sheet the key gave.
+failures = []
+for key, following in [("Return", "Entro il 40"), ("KP_Enter", "Entro il 50"), ("space", "Entro il 60")]:
+    before = len(sheets)
+    xdotool("keydown", key)
+    pump(3)  # held for three seconds: the server repeats it some 60 times
+    xdotool("keyup", key)
+    xdotool("key", "Tab")
+    pump_until(f"the focus on '{following}'", lambda: focused and focused[-1] == following)
+    given = len(sheets) - before
+    print(f"{key} held for 3 s: {given} sheet(s)")
+    if given != 1:
+        failures.append(f"{key} held gave {given} sheets")
+
+xdotool("key", "Escape")
+try:
+    status = app.process.wait(timeout=10)
+except subprocess.TimeoutExpired:
+    app.fail("Escape did not end the program")
+if failures:
+    sys.exit("; ".join(failures))
+sys.exit(0 if status == 0 else 1)
