@@ -8,11 +8,16 @@ and every word it says must be one the child should hear here:
 
 - at start, the window's title and "Entro il 30";
 - Space and Enter on a limit button: the key, then that a new sheet is
-  there, and its first exercise;
+  there, and its first exercise in words;
 - Tab: each control's name, in the designed order, with its role;
 - Down in the text area: the next exercise;
 - flat review (the keypad's 8, then 9 line after line): one exercise a
-  line, beside the buttons that share its row, and only the lines in view.
+  line, beside the buttons that share its row, and only the lines in view;
+- flat review of the whole window from its top, with the text area's view
+  at the top and at the bottom: the title first, then the lines in view
+  alone, none beside the title, Esci or the picture;
+- twenty presses of Space in two seconds: after the last, only the last
+  sheet's news, and hardly any news before it.
 
 usage: screen_reader.py PROGRAM
 """
@@ -293,6 +298,89 @@ else:
 print(f"flat review: exercises {first + 1} to {first + len(read)}, one a line, then the exit button's row")
 if not 6 <= len(read) < 30 - first:
     fail(f"flat review read {len(read)} exercises; the area shows some ten lines, and only those")
+
+
+EXERCISE = re.compile(r"\d+ [-+x] \d+=")
+TITLE_LINE = "TRAMELA OPERAZIONI"
+PICTURE = "Disegno decorativo"
+
+
+def review_whole_window(view):
+    """Flat review from the window's top line (Orca's modifier and the
+    keypad's 7) down to the last: the title first, with no exercise; then
+    each exercise in view once, in order, alone with the buttons of its
+    row; none beside the title, Esci or the picture. Returns the
+    exercises read."""
+    press("Insert+KP_Home")
+    said = log.hear(f"the top line, view at the {view}")
+    log.settled()
+    if said != TITLE_LINE:
+        fail(f"flat review's top line, view at the {view}, was '{said}', where a child should find"
+             f" only '{TITLE_LINE}'")
+    read = []
+    for _ in range(30):
+        press("KP_Page_Up")
+        said = log.hear(f"flat review's next line, view at the {view}")
+        log.settled()
+        found = EXERCISE.findall(said)
+        if found and (TITLE_LINE in said or "Esci" in said or PICTURE in said):
+            fail(f"flat review read '{said}' with the view at the {view}: an exercise beside a control it"
+                 " does not belong to")
+        if len(found) > 1:
+            fail(f"flat review read '{said}': two exercises on one line")
+        read += found
+        if PICTURE in said:
+            break
+    else:
+        fail(f"flat review never reached the picture's row, view at the {view}")
+    print(f"flat review from the top, view at the {view}: {TITLE_LINE}, exercises {read[0]} to {read[-1]},"
+          f" {len(read)} lines, then Esci and the picture")
+    return read
+
+
+read = review_whole_window("top")
+if read != lines[:len(read)] or not 6 <= len(read) < 30:
+    fail(f"with the view at the top flat review read {read}; a child should find the sheet's first lines,"
+         " those in view")
+# Ctrl+End in the text area: Orca names the key, then says the line the
+# caret is on, the empty one after the last exercise.
+press("ctrl+End")
+while log.hear("the empty last line after Ctrl+End") != "vuota":
+    pass
+log.settled()
+read = review_whole_window("bottom")
+if read != lines[30 - len(read):] or not 6 <= len(read) < 30:
+    fail(f"with the view at the bottom flat review read {read}; a child should find the sheet's last lines,"
+         " those in view")
+
+# Mashing a limit button: twenty presses in two seconds. After the last
+# press only the last sheet is told, once, and the sheets replaced at once
+# are not told at all: at most three news in all, as a loaded machine may
+# leave more than a moment between two of the presses.
+press("shift+Tab")
+press("shift+Tab")
+log.settled()
+log.heard = len(log.said)
+subprocess.run(["xdotool", "key", "--delay", "100"] + ["space"] * 20, check=True, timeout=30)
+mashed = []
+while len([said for said in mashed if said == "spazio"]) < 20:
+    mashed.append(log.hear("the echo of every press"))
+news = [said for said in mashed if said.startswith(("notifica ", "Nuova scheda"))]
+last = sheet()
+wanted = sheet_news + re.escape(in_words(last[0]))
+while not news or not re.fullmatch(wanted, news[-1]):
+    said = log.hear("the last sheet's news after mashing")
+    mashed.append(said)
+    if said.startswith(("notifica ", "Nuova scheda")):
+        news.append(said)
+log.settled()
+after = mashed[len(mashed) - 1 - mashed[::-1].index("spazio"):]
+told_after = [said for said in after if said.startswith(("notifica ", "Nuova scheda"))]
+if len(told_after) != 1:
+    fail(f"after the last of 20 presses Orca said {after}: a child should hear the last sheet's news once")
+if len(news) > 3:
+    fail(f"20 presses of Space were told as {len(news)} news: {news}")
+print(f"20 presses of Space: {len(news)} news in all, after the last press: {told_after[0]}")
 
 press("Escape")
 try:
