@@ -228,11 +228,12 @@ void tellFailure(const std::string &)
 void keysHeldAsHeld()
 {
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
+    // The offscreen platform answers as X11, with no connection.
+    xcb_connection_t *const connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr)
         return;
     // The toolkit has taken the keyboard extension into use on its
     // connection; a server without it leaves things as they were.
-    xcb_connection_t *const connection = x11->connection();
     const auto flag = static_cast<uint32_t>(XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT);
     xcb_discard_reply(connection,
                       xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0).sequence);
@@ -244,7 +245,8 @@ std::optional<std::string> desktopDpi()
     if (qGuiApp == nullptr)
         return probedDpi;
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? xftDpiOf(x11->connection()) : std::nullopt;
+    xcb_connection_t *const connection = x11 != nullptr ? x11->connection() : nullptr;
+    return connection != nullptr ? xftDpiOf(connection) : std::nullopt;
 }
 
 } // namespace tramela::app::platform

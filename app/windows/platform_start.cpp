@@ -95,7 +95,9 @@ void tellFailure(const std::string &line)
 }
 
 // Windows tells a held key as presses and one release already.
-void keysHeldAsHeld() {}
+void keysHeldAsHeld()
+{
+}
 
 std::optional<std::string> desktopDpi()
 {

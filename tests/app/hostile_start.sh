@@ -7,7 +7,8 @@
 # passed over for the next one offered; a closed, gone or full stderr costs
 # it nothing; started through the dynamic loader, and with the toolkit's
 # options, it starts its toolkit again with the whole command line; and the
-# toolkit's display messages the user turns on all reach stderr.
+# toolkit's display messages the user turns on all reach stderr; on the
+# offscreen platform, a scale set aside costs it nothing.
 # usage: hostile_start.sh PROGRAM BARE_WINDOW   (run by tools/with-xvfb.sh)
 set -eu
 . "$(dirname "$0")/../../tools/program.sh"
@@ -131,3 +132,20 @@ done
 categories "$work/tramela" >"$work/ours"
 missing=$(categories "$work/bare" | comm -23 - "$work/ours")
 [ -z "$missing" ] || { echo "the program did not pass on: $missing"; exit 1; }
+
+# The offscreen platform, which answers as X11 with no connection, and a
+# scale that does not fit: the line, then the window drawn (the toolkit's
+# painting log says when), and the program running on.
+QT_LOGGING_RULES='qt.widgets.painting=true' QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=40 \
+    "$program" 2>"$work/offscreen" &
+app=$!
+drawn() { grep -q 'Painting and flushing dirty top level' "$work/offscreen" || ! kill -0 "$app" 2>/dev/null; }
+until_true "the window drawn on the offscreen platform" drawn
+kill -0 "$app" 2>/dev/null || { wait "$app" || echo "offscreen, QT_SCALE_FACTOR=40: ended with status $?"; exit 1; }
+kill "$app"
+wait "$app" 2>/dev/null || true
+app=""
+line=$(grep '^tramela:' "$work/offscreen")
+echo "offscreen, QT_SCALE_FACTOR=40: $line; drawn, running"
+[ "$line" = 'tramela: con QT_SCALE_FACTOR "40" la finestra non entra in nessuno schermo; si usa la scala dello schermo.' ] ||
+    { echo "not the one line"; exit 1; }

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The tramela developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/news_heard.h"
 #include "support/scripted_source.h"
 #include "support/sheet_check.h"
-#include "support/news_heard.h"
 #include "support/shown_form.h"
 #include "window/accessibility.h"
 #include "window/announcement.h"
@@ -17,8 +17,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>

@@ -159,9 +159,9 @@ void TextAreaAccessibleTest::boundaries()
 
     int gotStart = -7;
     int gotEnd = -7;
-    const QString got = ask == Ask::At       ? area->textAtOffset(offset, kind, &gotStart, &gotEnd)
-                        : ask == Ask::Before ? area->textBeforeOffset(offset, kind, &gotStart, &gotEnd)
-                                             : area->textAfterOffset(offset, kind, &gotStart, &gotEnd);
+    const QString got = ask == Ask::At ? area->textAtOffset(offset, kind, &gotStart, &gotEnd)
+        : ask == Ask::Before           ? area->textBeforeOffset(offset, kind, &gotStart, &gotEnd)
+                                       : area->textAfterOffset(offset, kind, &gotStart, &gotEnd);
 
     QCOMPARE(got, expected);
     QCOMPARE(gotStart, start);
