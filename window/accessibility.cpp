@@ -14,6 +14,23 @@ namespace tramela::window {
 
 namespace {
 
+// The news as a notification, named by what it tells.
+class AnnouncementAccessible final : public QAccessibleWidget
+{
+public:
+    explicit AnnouncementAccessible(Announcement *announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification)
+    {
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const Announcement *>(widget())->news();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 bool is(const QString &className, const QMetaObject &type)
 {
     return className == QLatin1String(type.className());
@@ -32,7 +49,7 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
     if (is(className, TextArea::staticMetaObject))
         return new TextAreaAccessible(static_cast<TextArea *>(widget));
     if (is(className, Announcement::staticMetaObject))
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+        return new AnnouncementAccessible(static_cast<Announcement *>(widget));
     return nullptr;
 }
 

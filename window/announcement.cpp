@@ -39,13 +39,15 @@ void Announcement::tell(const QString &news)
 
 void Announcement::send()
 {
+    m_sent = m_pending;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent announcement(parentWidget(), m_pending);
+    QAccessibleAnnouncementEvent announcement(parentWidget(), m_sent);
     QAccessible::updateAccessibility(&announcement);
 #else
-    // A notification is told when it is shown.
+    // A notification is told when it is shown. Its name is read from the
+    // news, not set: setting it would send a change of name as well, one
+    // more event for every screen reader to ask about.
     hide();
-    setAccessibleName(m_pending);
     show();
 #endif
 }

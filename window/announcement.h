@@ -25,10 +25,14 @@ public:
     // replaced never is.
     void tell(const QString &news);
 
+    // The news last sent, which the notification is named by.
+    [[nodiscard]] const QString &news() const { return m_sent; }
+
 private:
     void send();
 
     QString m_pending;
+    QString m_sent;
     QTimer m_settle;
 };
 

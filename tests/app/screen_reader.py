@@ -306,14 +306,20 @@ PICTURE = "Disegno decorativo"
 
 
 def review_whole_window(view):
-    """Flat review from the window's top line (Orca's modifier and the
-    keypad's 7) down to the last: the title first, with no exercise; then
+    """Flat review from the window's top line down to the last: the title first, with no exercise; then
     each exercise in view once, in order, alone with the buttons of its
     row; none beside the title, Esci or the picture. Returns the
     exercises read."""
-    press("Insert+KP_Home")
-    said = log.hear(f"the top line, view at the {view}")
-    log.settled()
+    # Up line after line (the keypad's 7) to the title's: Orca 48 does not
+    # take its modifier from xdotool, which the jump to the top needs.
+    for _ in range(40):
+        press("KP_Home")
+        said = log.hear(f"flat review's line above, view at the {view}")
+        log.settled()
+        if TITLE_LINE in said:
+            break
+    else:
+        fail(f"flat review never reached the title, view at the {view}")
     if said != TITLE_LINE:
         fail(f"flat review's top line, view at the {view}, was '{said}', where a child should find"
              f" only '{TITLE_LINE}'")
