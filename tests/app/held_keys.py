@@ -17,18 +17,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from accessible import Started, find, program_frame
+from accessible import Started, program_frame
 
 program = sys.argv[1]
-app = Started(subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")))
-window = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--all",
-                         "--pid", str(app.process.pid), "--name", "^Tramela 30 - 100$"],
-                        capture_output=True, text=True).stdout.split()
-if not window:
-    app.fail("no window appeared")
-subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True, timeout=20)
-subprocess.run(["xset", "r", "on", "r", "rate", "500", "25"], check=True, timeout=20)
-
 sheets = []
 focused = []
 
@@ -40,8 +31,19 @@ def heard(event):
         focused.append(event.source.name)
 
 
+# Registered before the program starts, so that its bridge sends these
+# events from the first: one that learns of a listener later may not yet
+# have when the first key comes, on a loaded machine.
 pyatspi.Registry.registerEventListener(heard, "object:text-changed:insert", "object:state-changed:focused")
-frame = app.until("the window on the accessibility bus", program_frame)
+app = Started(subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")))
+window = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--all",
+                         "--pid", str(app.process.pid), "--name", "^Tramela 30 - 100$"],
+                        capture_output=True, text=True).stdout.split()
+if not window:
+    app.fail("no window appeared")
+subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True, timeout=20)
+subprocess.run(["xset", "r", "on", "r", "rate", "500", "25"], check=True, timeout=20)
+app.until("the window on the accessibility bus", program_frame)
 
 
 def pump(seconds):
@@ -68,6 +70,7 @@ def xdotool(*arguments):
 # Each key on a button of its own, from "Entro il 30" on; Tab to the next
 # button after the key's release, and the focus event that follows, come
 # after every sheet the key gave.
+pump_until("the focus on 'Entro il 30'", lambda: "Entro il 30" in focused)
 failures = []
 for key, following in [("Return", "Entro il 40"), ("KP_Enter", "Entro il 50"), ("space", "Entro il 60")]:
     before = len(sheets)
