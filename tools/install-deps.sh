@@ -14,8 +14,8 @@ done
 [ -z "$missing" ] && exit 0
 
 if ! command -v apt-get >/dev/null 2>&1; then
-    echo "Mancano pacchetti Debian:$missing" >&2
-    echo "Installarli con il gestore di pacchetti del sistema." >&2
+    echo "Missing Debian packages:$missing" >&2
+    echo "Install them with the system's package manager." >&2
     exit 1
 fi
 

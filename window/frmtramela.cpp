@@ -221,8 +221,10 @@ void frmtramela::showEvent(QShowEvent *event)
 
 void frmtramela::changeEvent(QEvent *event)
 {
-    // The toolkit's own title bar on Wayland offers a maximise button
-    // whatever the window asks for; a window of one size stays as it is.
+    // The toolkit's own title bar on Wayland (seen with Qt 6.4.2 on weston)
+    // offers a maximise button whatever the window asks for; a window of
+    // one size stays as it is. Can go when that title bar keeps to the
+    // window's flags.
     if (event->type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized))
         setWindowState(windowState() & ~Qt::WindowMaximized);
     QWidget::changeEvent(event);

@@ -21,6 +21,8 @@ namespace tramela::window {
 // again when the frame is known, and the watch ends once both have come.
 class Placement final : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit Placement(QWidget *window);
 
