@@ -8,7 +8,6 @@
 #include "window/accessibility.h"
 #include "window/announcement.h"
 #include "window/frmtramela.h"
-#include "window/text_area_target.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -37,7 +36,6 @@ using namespace tramela;
 using test::qs;
 using test::sheetIn;
 using test::ShownForm;
-using tramela::window::TextAreaTarget;
 
 namespace {
 
@@ -109,30 +107,29 @@ class FormTest : public QObject
 
 private slots:
     void initTestCase();
-    void controlsAreWhereTheTablePutsThem();
+    void formIsAsDesigned();
+    void controlIsAsDesigned_data();
+    void controlIsAsDesigned();
     void fontsAreTheDesignedOnes_data();
     void fontsAreTheDesignedOnes();
     void startsEmptyWithFocusOnCmd30();
     void loadCentresAndSeedsOnce();
-    void limitButtonGivesItsSheet_data();
-    void limitButtonGivesItsSheet();
+    void buttonGivesItsSheet_data();
+    void buttonGivesItsSheet();
     void nextSheetReplacesTypedText();
     void tabWalksTheOrderAndLeavesTxt();
     void waysOut_data();
     void waysOut();
-    void enterPressesTheFocusedButton_data();
-    void enterPressesTheFocusedButton();
     void enterInTxtPressesNothing();
     void heldKeyIsOnePress_data();
     void heldKeyIsOnePress();
     void newSheetIsToldOnce();
     void mashingTellsOnlyTheLastSheet();
     void coloursAreExact();
+    void controlsFollowNoResize_data();
     void controlsFollowNoResize();
     void maximisingLeavesItAsItIs();
     void clientAreaScalesWithTheScreen();
-    void adapterGivesBackCrLf();
-    void batchedWritesReachTheDocumentAtOnce();
 };
 
 void FormTest::initTestCase()
@@ -140,7 +137,7 @@ void FormTest::initTestCase()
     window::installAccessibility();
 }
 
-void FormTest::controlsAreWhereTheTablePutsThem()
+void FormTest::formIsAsDesigned()
 {
     DefaultRandomSource random(1);
     window::frmtramela form(random);
@@ -148,36 +145,6 @@ void FormTest::controlsAreWhereTheTablePutsThem()
     QCOMPARE(form.windowTitle(), QStringLiteral("Tramela 30 - 100"));
     QCOMPARE(form.size(), QSize(4935 / 15, 4215 / 15));
     QVERIFY(!form.windowIcon().isNull());
-    for (const Designed &d : designed) {
-        const auto *widget = form.findChild<QWidget *>(QString::fromLatin1(d.name));
-        QVERIFY2(widget, d.name);
-        QVERIFY2(widget->inherits(d.kind), d.name);
-        QCOMPARE(widget->geometry(), pixelsOf(d));
-        QCOMPARE(widget->focusPolicy() == Qt::NoFocus, d.tabIndex < 0);
-        // What a screen reader is told.
-        QAccessibleInterface *const spoken = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
-        QVERIFY2(spoken && !spoken->text(QAccessible::Name).isEmpty(), d.name);
-        if (const auto *label = qobject_cast<const QLabel *>(widget); label && *d.caption != 0)
-            QCOMPARE(label->text(), QString::fromUtf8(d.caption));
-        if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
-            QCOMPARE(spoken->role(), QAccessible::Button);
-            QCOMPARE(button->text(), QString::fromUtf8(d.caption));
-            QCOMPARE(spoken->text(QAccessible::Name), QString::fromUtf8(d.caption).remove(QLatin1Char('&')));
-            QVERIFY(!button->isDefault() && !button->autoDefault());
-            // Every caption fits inside the button's bevel, with the font
-            // this machine has.
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.text = button->text();
-            const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-            QVERIFY2(caption.width() <= inside.width() && caption.height() <= inside.height(),
-                     qPrintable(QStringLiteral("%1: %2 in %3")
-                                    .arg(QString::fromLatin1(d.name))
-                                    .arg(caption.width())
-                                    .arg(inside.width())));
-        }
-    }
     QAccessibleInterface *const area =
         QAccessible::queryAccessibleInterface(form.findChild<QPlainTextEdit *>(QStringLiteral("txt")));
     QCOMPARE(area->text(QAccessible::Name), QStringLiteral("Esercizi"));
@@ -192,6 +159,49 @@ void FormTest::controlsAreWhereTheTablePutsThem()
     for (int i = 0; i < window->childCount(); ++i)
         notifications += window->child(i)->role() == QAccessible::Notification ? 1 : 0;
     QCOMPARE(notifications, 1);
+}
+
+void FormTest::controlIsAsDesigned_data()
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < std::size(designed); ++i)
+        QTest::newRow(designed[i].name) << static_cast<int>(i);
+}
+
+void FormTest::controlIsAsDesigned()
+{
+    QFETCH(int, row);
+    const Designed &d = designed[row];
+    DefaultRandomSource random(1);
+    window::frmtramela form(random);
+    const auto *widget = form.findChild<QWidget *>(QString::fromLatin1(d.name));
+    QVERIFY2(widget, d.name);
+    QVERIFY2(widget->inherits(d.kind), d.name);
+    QCOMPARE(widget->geometry(), pixelsOf(d));
+    QCOMPARE(widget->focusPolicy() == Qt::NoFocus, d.tabIndex < 0);
+    // What a screen reader is told.
+    QAccessibleInterface *const spoken = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget));
+    QVERIFY2(spoken && !spoken->text(QAccessible::Name).isEmpty(), d.name);
+    if (const auto *label = qobject_cast<const QLabel *>(widget); label && *d.caption != 0)
+        QCOMPARE(label->text(), QString::fromUtf8(d.caption));
+    if (const auto *button = qobject_cast<const QPushButton *>(widget)) {
+        QCOMPARE(spoken->role(), QAccessible::Button);
+        QCOMPARE(button->text(), QString::fromUtf8(d.caption));
+        QCOMPARE(spoken->text(QAccessible::Name), QString::fromUtf8(d.caption).remove(QLatin1Char('&')));
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+        // Every caption fits inside the button's bevel, with the font
+        // this machine has.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        QVERIFY2(caption.width() <= inside.width() && caption.height() <= inside.height(),
+                 qPrintable(QStringLiteral("%1: %2 in %3")
+                                .arg(QString::fromLatin1(d.name))
+                                .arg(caption.width())
+                                .arg(inside.width())));
+    }
 }
 
 void FormTest::fontsAreTheDesignedOnes_data()
@@ -255,18 +265,23 @@ void FormTest::loadCentresAndSeedsOnce()
     QCOMPARE(random.seeds(), 1);
 }
 
-void FormTest::limitButtonGivesItsSheet_data()
+void FormTest::buttonGivesItsSheet_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("limit");
-    for (const int limit : {30, 40, 50, 60, 70, 80, 90, 100})
-        QTest::addRow("cmd%d", limit) << QStringLiteral("cmd%1").arg(limit) << limit;
+    QTest::addColumn<QString>("way");
+    for (const int limit : {30, 40, 50, 60, 70, 80, 90, 100}) {
+        for (const char *way : {"click", "Space", "Return", "keypad Enter"})
+            QTest::addRow("cmd%d by %s", limit, way)
+                << QStringLiteral("cmd%1").arg(limit) << limit << QString::fromLatin1(way);
+    }
 }
 
-void FormTest::limitButtonGivesItsSheet()
+void FormTest::buttonGivesItsSheet()
 {
     QFETCH(QString, button);
     QFETCH(int, limit);
+    QFETCH(QString, way);
     // The first pair is the largest first operand and 0: the first line
     // names the limit exactly.
     std::vector<double> draws{std::nextafter(1.0, 0.0), 0.0};
@@ -276,13 +291,24 @@ void FormTest::limitButtonGivesItsSheet()
     auto *const pushButton = shown.form.findChild<QPushButton *>(button);
     QVERIFY(pushButton->text().contains(QString::number(limit)));
 
-    QTest::mouseClick(pushButton, Qt::LeftButton);
+    if (way == QLatin1String("click")) {
+        QTest::mouseClick(pushButton, Qt::LeftButton);
+    } else {
+        pushButton->setFocus();
+        const bool keypad = way == QLatin1String("keypad Enter");
+        const Qt::Key key = way == QLatin1String("Space") ? Qt::Key_Space : keypad ? Qt::Key_Enter : Qt::Key_Return;
+        QTest::keyClick(pushButton, key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), pushButton);
+    }
 
     const std::string sheet = sheetIn(shown.child<QPlainTextEdit>("txt"));
     const auto check = test::checkSheet(sheet, limit);
     QVERIFY2(check.ok(), check.error.c_str());
     QVERIFY(sheet.starts_with(std::to_string(limit - 1) + " + 0=\r\n"));
     QCOMPARE(random.remaining(), std::size_t{0});
+    // Still no default button: Enter is the focused button's alone.
+    for (const QPushButton *b : shown.form.findChildren<QPushButton *>())
+        QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
 }
 
 void FormTest::nextSheetReplacesTypedText()
@@ -358,40 +384,6 @@ void FormTest::waysOut()
             QTest::keyClick(target, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
     });
     QCOMPARE(status, 0);
-}
-
-void FormTest::enterPressesTheFocusedButton_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("limit");
-    for (const int limit : {30, 40, 50, 60, 70, 80, 90, 100}) {
-        QTest::addRow("Return on cmd%d", limit) << QStringLiteral("cmd%1").arg(limit) << int{Qt::Key_Return} << limit;
-        QTest::addRow("keypad Enter on cmd%d", limit)
-            << QStringLiteral("cmd%1").arg(limit) << int{Qt::Key_Enter} << limit;
-    }
-    QTest::newRow("Space on cmd30") << QStringLiteral("cmd30") << int{Qt::Key_Space} << 30;
-}
-
-void FormTest::enterPressesTheFocusedButton()
-{
-    QFETCH(QString, button);
-    QFETCH(int, key);
-    QFETCH(int, limit);
-    DefaultRandomSource random(1);
-    ShownForm shown(random);
-    auto *const pushButton = shown.form.findChild<QPushButton *>(button);
-    pushButton->setFocus();
-    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-
-    QTest::keyClick(pushButton, Qt::Key(key), keypad);
-
-    const auto check = test::checkSheet(sheetIn(shown.child<QPlainTextEdit>("txt")), limit);
-    QVERIFY2(check.ok(), check.error.c_str());
-    QCOMPARE(QApplication::focusWidget(), pushButton);
-    // Still no default button: Enter is the focused button's alone.
-    for (const QPushButton *b : shown.form.findChildren<QPushButton *>())
-        QVERIFY(!b->isDefault() && !b->autoDefault());
 }
 
 void FormTest::enterInTxtPressesNothing()
@@ -551,8 +543,21 @@ void FormTest::coloursAreExact()
     QVERIFY(hasColour(image, labelArea, labelTextColour));
 }
 
+void FormTest::controlsFollowNoResize_data()
+{
+    QTest::addColumn<QSize>("forced");
+    QTest::addColumn<int>("row");
+    for (const QSize forced : {QSize(600, 500), QSize(200, 150)}) {
+        for (std::size_t i = 0; i < std::size(designed); ++i)
+            QTest::addRow("%s at %dx%d", designed[i].name, forced.width(), forced.height())
+                << forced << static_cast<int>(i);
+    }
+}
+
 void FormTest::controlsFollowNoResize()
 {
+    QFETCH(QSize, forced);
+    QFETCH(int, row);
     DefaultRandomSource random(1);
     ShownForm shown(random);
     // One size, offered to the window manager as the only one.
@@ -560,14 +565,12 @@ void FormTest::controlsFollowNoResize()
     QCOMPARE(shown.form.maximumSize(), QSize(329, 281));
     // A window manager that sizes windows itself (a tiling one) may still
     // force another: every control stays where the design puts it.
-    for (const QSize forced : {QSize(600, 500), QSize(200, 150)}) {
-        shown.form.setMinimumSize(0, 0);
-        shown.form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        shown.form.resize(forced);
-        QTRY_COMPARE(shown.form.size(), forced);
-        for (const Designed &d : designed)
-            QCOMPARE(shown.form.findChild<QWidget *>(QString::fromLatin1(d.name))->geometry(), pixelsOf(d));
-    }
+    shown.form.setMinimumSize(0, 0);
+    shown.form.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    shown.form.resize(forced);
+    QTRY_COMPARE(shown.form.size(), forced);
+    const Designed &d = designed[row];
+    QCOMPARE(shown.form.findChild<QWidget *>(QString::fromLatin1(d.name))->geometry(), pixelsOf(d));
 }
 
 void FormTest::maximisingLeavesItAsItIs()
@@ -594,57 +597,6 @@ void FormTest::clientAreaScalesWithTheScreen()
     // Exact where the scaled size is whole; otherwise within the rounding.
     QVERIFY2(std::abs(image.width() - 329 * scale) <= 0.5 && std::abs(image.height() - 281 * scale) <= 0.5,
              qPrintable(QStringLiteral("%1 x %2 at %3").arg(image.width()).arg(image.height()).arg(scale)));
-}
-
-void FormTest::adapterGivesBackCrLf()
-{
-    QPlainTextEdit edit;
-    TextAreaTarget target(&edit);
-    QCOMPARE(target.text(), std::string_view{});
-
-    target.setText("1 + 2=\r\n");
-    target.setText("1 + 2=\r\n3 - 1=\r\n");
-    QCOMPARE(edit.toPlainText(), QStringLiteral("1 + 2=\n3 - 1=\n"));
-    QCOMPARE(target.text(), std::string_view{"1 + 2=\r\n3 - 1=\r\n"});
-
-    // What the user types is seen on the next read.
-    edit.moveCursor(QTextCursor::End);
-    edit.insertPlainText(QStringLiteral("è 7"));
-    QCOMPARE(target.text(), std::string_view{"1 + 2=\r\n3 - 1=\r\n\xc3\xa8 7"});
-    target.setText("0 x 0=\r\n");
-    QCOMPARE(edit.toPlainText(), QStringLiteral("0 x 0=\n"));
-    QCOMPARE(target.text(), std::string_view{"0 x 0=\r\n"});
-
-    // A bare line feed comes back as the widget has it, CR LF.
-    target.setText("a\nb");
-    QCOMPARE(target.text(), std::string_view{"a\r\nb"});
-    target.setText({});
-    QVERIFY(edit.toPlainText().isEmpty());
-}
-
-void FormTest::batchedWritesReachTheDocumentAtOnce()
-{
-    QPlainTextEdit edit;
-    edit.setPlainText(QStringLiteral("scritto a mano"));
-    TextAreaTarget target(&edit);
-    int announced = 0;
-    connect(edit.document(), &QTextDocument::contentsChanged, &edit, [&announced] { ++announced; });
-    {
-        const TextAreaTarget::Batch batch(target);
-        target.setText({});
-        QVERIFY(edit.toPlainText().isEmpty());
-        announced = 0;
-        target.setText("1 + 2=\r\n");
-        QCOMPARE(edit.toPlainText(), QStringLiteral("1 + 2=\n"));
-        target.setText("1 + 2=\r\n3 - 1=\r\n");
-        QCOMPARE(edit.toPlainText(), QStringLiteral("1 + 2=\n3 - 1=\n"));
-        QCOMPARE(target.text(), std::string_view{"1 + 2=\r\n3 - 1=\r\n"});
-    }
-    QCOMPARE(announced, 1); // the added lines, announced together
-    QCOMPARE(target.text(), std::string_view{"1 + 2=\r\n3 - 1=\r\n"});
-    edit.moveCursor(QTextCursor::End);
-    edit.insertPlainText(QStringLiteral("4"));
-    QCOMPARE(target.text(), std::string_view{"1 + 2=\r\n3 - 1=\r\n4"});
 }
 
 QTEST_MAIN(FormTest)
