@@ -38,24 +38,43 @@ QColor colour(Rgb c)
     return QColor(c.red, c.green, c.blue);
 }
 
-// The design's row for a control; a name that is not in the design fails
+// The design's row of a control; a name that is not in the design fails
 // the build.
-consteval const Control &control(std::string_view name)
+consteval std::size_t row(std::string_view name)
 {
-    for (const Control &c : controls) {
-        if (c.name == name)
-            return c;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].name == name)
+            return i;
     }
     throw "no control of that name in the design";
 }
 
-template<class T>
-T *build(QWidget *parent, const Control &c)
+QWidget *made(QWidget *parent, Kind kind)
 {
-    auto *widget = new T(parent);
-    widget->setObjectName(QString::fromUtf8(c.name));
-    widget->setGeometry(pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height));
-    return widget;
+    switch (kind) {
+    case Kind::TextArea:
+        return new TextArea(parent);
+    case Kind::Button:
+        return new PushButton(parent);
+    case Kind::Label:
+    case Kind::Picture:
+        break;
+    }
+    return new QLabel(parent);
+}
+
+// Every control of the design, of its kind, named and placed as it says.
+std::array<QWidget *, controls.size()> build(QWidget *parent)
+{
+    std::array<QWidget *, controls.size()> built{};
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control &c = controls[i];
+        QWidget *const widget = made(parent, c.kind);
+        widget->setObjectName(QString::fromUtf8(c.name));
+        widget->setGeometry(pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height));
+        built[i] = widget;
+    }
+    return built;
 }
 
 // An exercise as words: "7 + 14=" is "7 più 14".
@@ -79,18 +98,8 @@ void setColour(QWidget *widget, QPalette::ColorRole role, Rgb c)
 frmtramela::frmtramela(RandomSource &random, QWidget *parent)
     : QWidget(parent)
     , m_random(random)
-    , Label1(build<QLabel>(this, control("Label1")))
-    , txt(build<TextArea>(this, control("txt")))
-    , cmd30(build<PushButton>(this, control("cmd30")))
-    , cmd40(build<PushButton>(this, control("cmd40")))
-    , cmd50(build<PushButton>(this, control("cmd50")))
-    , cmd60(build<PushButton>(this, control("cmd60")))
-    , cmd70(build<PushButton>(this, control("cmd70")))
-    , cmd80(build<PushButton>(this, control("cmd80")))
-    , cmd90(build<PushButton>(this, control("cmd90")))
-    , cmd100(build<PushButton>(this, control("cmd100")))
-    , cmdesci(build<PushButton>(this, control("cmdesci")))
-    , Image1(build<QLabel>(this, control("Image1")))
+    , m_controls(build(this))
+    , txt(part<TextArea>(row("txt")))
     , m_news(new Announcement(this))
     , m_txt(txt)
     , m_placement(this)
@@ -118,7 +127,8 @@ frmtramela::frmtramela(RandomSource &random, QWidget *parent)
     const Faces faces = installedFaces();
     setFont(faces.body);
 
-    Label1->setText(QString::fromUtf8(control("Label1").caption));
+    auto *const Label1 = part<QLabel>(row("Label1"));
+    Label1->setText(QString::fromUtf8(controls[row("Label1")].caption));
     Label1->setAccessibleName(Label1->text());
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(faces.title);
@@ -147,10 +157,11 @@ frmtramela::frmtramela(RandomSource &random, QWidget *parent)
         bar->setPalette(own);
     }
 
-    for (const Control &c : controls) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control &c = controls[i];
         if (c.kind != Kind::Button)
             continue;
-        auto *const button = findChild<QPushButton *>(QString::fromUtf8(c.name));
+        auto *const button = part<QPushButton>(i);
         button->setText(QString::fromUtf8(c.caption));
         button->setAccessibleName(QString::fromUtf8(c.caption).remove(QLatin1Char('&')));
         QPalette palette = button->palette();
@@ -162,27 +173,27 @@ frmtramela::frmtramela(RandomSource &random, QWidget *parent)
             connect(button, &QPushButton::clicked, this, [this, limit] { operazioni(limit); });
         }
     }
+    auto *const cmdesci = part<QPushButton>(row("cmdesci"));
     connect(cmdesci, &QPushButton::clicked, this, [] { QCoreApplication::exit(0); });
 
     // Escape anywhere in the window is a click on the exit button.
     auto *const cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(cancel, &QShortcut::activated, cmdesci, &QPushButton::click);
 
+    auto *const Image1 = part<QLabel>(row("Image1"));
     Image1->setPixmap(QPixmap(tramela_picture_xpm));
     Image1->setAccessibleName(QString::fromUtf8(pictureAccessibleName));
 
-    std::vector<const Control *> tabStops;
-    for (const Control &c : controls) {
-        if (c.kind == Kind::Button || c.kind == Kind::TextArea)
-            tabStops.push_back(&c);
+    std::vector<std::size_t> tabStops;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind == Kind::Button || controls[i].kind == Kind::TextArea)
+            tabStops.push_back(i);
     }
     std::sort(tabStops.begin(), tabStops.end(),
-              [](const Control *a, const Control *b) { return a->tabIndex < b->tabIndex; });
-    for (std::size_t i = 1; i < tabStops.size(); ++i) {
-        setTabOrder(findChild<QWidget *>(QString::fromUtf8(tabStops[i - 1]->name)),
-                    findChild<QWidget *>(QString::fromUtf8(tabStops[i]->name)));
-    }
-    cmd30->setFocus();
+              [](std::size_t a, std::size_t b) { return controls[a].tabIndex < controls[b].tabIndex; });
+    for (std::size_t i = 1; i < tabStops.size(); ++i)
+        setTabOrder(m_controls[tabStops[i - 1]], m_controls[tabStops[i]]);
+    part<QWidget>(row("cmd30"))->setFocus();
 
     // The classic style paints a button's face in exactly its palette
     // colour; other styles shade or ignore it.

@@ -4,17 +4,18 @@
 #pragma once
 
 #include "exercises/random_source.h"
+#include "window/description.h"
 #include "window/placement.h"
 #include "window/text_area_target.h"
 
 #include <QWidget>
 
-class QLabel;
+#include <array>
+#include <cstddef>
 
 namespace tramela::window {
 
 class Announcement;
-class PushButton;
 class TextArea;
 
 // The program's only window: eight limit buttons that fill the text area
@@ -38,20 +39,17 @@ private:
     // Once, before the window is first shown: centre it, seed the draws.
     void load();
 
-    RandomSource &m_random;
+    // The control of the design's row, as the kind of widget it is made.
+    template<class T>
+    [[nodiscard]] T *part(std::size_t row) const
+    {
+        return static_cast<T *>(m_controls[row]);
+    }
 
-    QLabel *const Label1;
+    RandomSource &m_random;
+    // The window's controls, made from the design table, in its order.
+    const std::array<QWidget *, controls.size()> m_controls;
     TextArea *const txt;
-    PushButton *const cmd30;
-    PushButton *const cmd40;
-    PushButton *const cmd50;
-    PushButton *const cmd60;
-    PushButton *const cmd70;
-    PushButton *const cmd80;
-    PushButton *const cmd90;
-    PushButton *const cmd100;
-    PushButton *const cmdesci;
-    QLabel *const Image1;
     Announcement *const m_news;
 
     TextAreaTarget m_txt;
