@@ -3,6 +3,8 @@
 
 // The floor for start-up: a bare toolkit window of the same size showing
 // one label, launched the same way as the program.
+#include "window/description.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
@@ -12,9 +14,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("bare"));
-    window.setFixedSize(329, 281);
+    using namespace tramela::window;
+    window.setFixedSize(pixels(formWidth), pixels(formHeight));
     QLabel label(QStringLiteral("TRAMELA OPERAZIONI"), &window);
-    label.move(16, 8);
+    label.move(pixels(controls[0].left), pixels(controls[0].top));
     window.show();
     return QApplication::exec();
 }

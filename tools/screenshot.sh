@@ -13,7 +13,8 @@ fi
 out=$1
 scale=${2:-1}
 button=${3:-7}
-. "$here/tools/program.sh"
+export TRAMELA_DESIGN="${TRAMELA_DESIGN:-$here/build/tests/design.txt}"
+. "$here/tests/support/program.sh"
 
 export QT_SCALE_FACTOR="$scale"
 start_program "$here/build/tramela"

@@ -2,12 +2,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """For the tests that start the real program and read it through the
 accessibility bus."""
+import os
 import sys
 import time
 
 import pyatspi
 
 TITLE = "Tramela 30 - 100"
+
+
+def design(name):
+    """The design's geometry in pixels at scale 1, as the build writes it
+    (TRAMELA_DESIGN): (width, height) of the form, (left, top, width,
+    height) of a control."""
+    with open(os.environ["TRAMELA_DESIGN"]) as f:
+        for line in f:
+            fields = line.split()
+            if fields and fields[0] == name:
+                return tuple(int(n) for n in fields[1:])
+    raise KeyError(f"no {name} in the design")
 
 
 def find(root, role, name=None):

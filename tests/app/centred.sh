@@ -6,14 +6,17 @@
 # at the size the screen's scale gives it; moved by the user, it stays
 # where it was put when it goes fullscreen and back; and a way out ends it
 # with status 0: the frame's close button (WAY=frame) or Esci (WAY=esci).
-# usage: centred.sh PROGRAM WAY [POINTER_X POINTER_Y [WIDTH HEIGHT]]
-# (the pointer at 100,100 and a window of 329 x 281 unless given)
+# usage: centred.sh PROGRAM WAY [POINTER_X POINTER_Y [SCALE]]
+# (the pointer at 100,100 and the window at the design's size times SCALE,
+# 1 unless given)
 set -eu
-. "$(dirname "$0")/../../tools/program.sh"
+. "$(dirname "$0")/../support/program.sh"
 program=$1
 way=$2
 pointer_x=${3:-100} pointer_y=${4:-100}
-expected="${5:-329}x${6:-281}"
+scale=${5:-1}
+designed=$(design form)
+expected="$((${designed% *} * scale))x$((${designed#* } * scale))"
 
 xdotool mousemove "$pointer_x" "$pointer_y"
 monitor_at "$pointer_x" "$pointer_y"
@@ -40,7 +43,7 @@ echo "window ${w}x${h}, frame ${frame_w}x${frame_h} at ${frame_x},${frame_y} (ma
 [ "${w}x${h}" = "$expected" ] || { echo "the window is not $expected"; exit 1; }
 # Twice the gap on each side differ by at most one of the window's own
 # pixels (halves are not rounded): two of the X server's at scale 2.
-pixel=$((w / 329))
+pixel=$scale
 dx=$((2 * (frame_x - screen_x) + frame_w - screen_w)) dy=$((2 * (frame_y - screen_y) + frame_h - screen_h))
 [ ${dx#-} -le "$pixel" ] && [ ${dy#-} -le "$pixel" ] || { echo "the frame is not centred on that monitor"; exit 1; }
 

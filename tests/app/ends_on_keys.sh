@@ -5,7 +5,7 @@
 # status 0.
 # usage: ends_on_keys.sh PROGRAM KEYS...   (run by tools/with-xvfb.sh)
 set -eu
-. "$(dirname "$0")/../../tools/program.sh"
+. "$(dirname "$0")/../support/program.sh"
 program=$1
 shift
 

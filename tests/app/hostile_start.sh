@@ -11,7 +11,7 @@
 # offscreen platform, a scale set aside costs it nothing.
 # usage: hostile_start.sh PROGRAM BARE_WINDOW   (run by tools/with-xvfb.sh)
 set -eu
-. "$(dirname "$0")/../../tools/program.sh"
+. "$(dirname "$0")/../support/program.sh"
 program=$1
 bare=$2
 work=$(mktemp -d)
@@ -84,8 +84,9 @@ for way in closed no-reader full; do
         start_program "$work/start"
         geometry_of "$window"
         echo "stderr $way, QT_SCALE_FACTOR=$value: a window of ${gw}x${gh}"
-        expected=329x281
-        [ "$value" != 2 ] || expected=658x562
+        set -- $(design form)
+        expected="${1}x${2}"
+        [ "$value" != 2 ] || expected="$(($1 * 2))x$(($2 * 2))"
         [ "${gw}x${gh}" = "$expected" ] || { echo "not $expected"; exit 1; }
         press_esci
         expect_exit_0 "Esci" >/dev/null
@@ -105,7 +106,7 @@ printf '#!/bin/sh\nQT_SCALE_FACTOR=4 QT_QPA_PLATFORM=nessuna exec "%s" "%s" -pla
 start_program "$work/start" 2>"$work/stderr"
 geometry_of "$window"
 echo "through $loader with -platform xcb: a window of ${gw}x${gh}, said: $(cat "$work/stderr")"
-[ "${gw}x${gh}" = 329x281 ] && [ "$(wc -l <"$work/stderr")" -eq 1 ] || { echo "not the window and one line"; exit 1; }
+[ "${gw}x${gh}" = "$(design form | tr ' ' x)" ] && [ "$(wc -l <"$work/stderr")" -eq 1 ] || { echo "not the window and one line"; exit 1; }
 press_esci
 expect_exit_0 "Esci"
 

@@ -4,8 +4,8 @@
 """The real program in a KDE Plasma Wayland session (tools/with-desktop.sh
 kwin-wayland, at DESKTOP_SCALE), started as the session starts programs,
 with an X server there too: it runs natively on Wayland, draws its window
-at the output's own scale (329 x 281 device pixels a step, 658 x 562 at
-2), KWin opens its frame centred on the output, and Esci, pressed through
+at the output's own scale (the design's size in device pixels a step,
+twice that at 2), KWin opens its frame centred on the output, and Esci, pressed through
 the accessibility bus, ends it with status 0. Where KWin put the frame is
 asked of KWin itself, in a script of its own.
 
@@ -21,7 +21,7 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
-from accessible import TITLE, Started, find, program_frame
+from accessible import TITLE, Started, design, find, program_frame
 
 program, scale = sys.argv[1], int(sys.argv[2])
 log = tempfile.NamedTemporaryFile(mode="w+", prefix="tramela-wayland-", suffix=".log")
@@ -40,7 +40,8 @@ def protocol():
 # What the program asks of the compositor: its surfaces, their scale and
 # the buffers it draws in (objects as wl_buffer@7, or from libwayland 1.23
 # on, wl_buffer#7).
-width, height = 329 * scale, 281 * scale
+designed = design("form")
+width, height = designed[0] * scale, designed[1] * scale
 buffer = re.compile(rf"create_buffer\(new id wl_buffer[@#]\d+, \d+, {width}, {height},")
 until(f"buffer of {width} x {height} on Wayland", lambda: buffer.search(protocol()))
 said = protocol()
@@ -50,13 +51,13 @@ if "xdg_toplevel" not in said:
 # surface, or (toolkits that know fractional scales) a viewport of the
 # window's own size.
 scales = set(re.findall(r"wl_surface[@#]\d+\.set_buffer_scale\((\d+)\)", said))
-viewport = re.search(r"wp_viewport[@#]\d+\.set_destination\(329, 281\)", said)
+viewport = re.search(rf"wp_viewport[@#]\d+\.set_destination\({designed[0]}, {designed[1]}\)", said)
 if scale != 1 and str(scale) not in scales and not viewport:
-    fail(f"no surface drawn at scale {scale}: buffer scales {sorted(scales)}, no viewport of 329 x 281")
+    fail(f"no surface drawn at scale {scale}: buffer scales {sorted(scales)}, no viewport of {designed[0]} x {designed[1]}")
 if scales - {"1", str(scale)}:
     fail(f"surfaces drawn at other scales: {sorted(scales)}")
 print(f"natively on Wayland: a buffer of {width} x {height}, surfaces at scale {sorted(scales) or ['1']}"
-      f"{', in a viewport of 329 x 281' if viewport else ''}")
+      f"{f', in a viewport of {designed[0]} x {designed[1]}' if viewport else ''}")
 
 # KWin's script prints where it has the frame; its prints land in KWin's log.
 kwin_log = os.path.join(os.environ["XDG_RUNTIME_DIR"], "desktop.log")
@@ -105,8 +106,8 @@ def frame():
 
 fx, fy, fw, fh, bw, bh, ax, ay, aw, ah = (round(float(n), 2) for n in until("frame of the program's in KWin", frame))
 print(f"KWin's frame {fw:g}x{fh:g} at {fx:g},{fy:g}, the window {bw:g}x{bh:g}, on the output {aw:g}x{ah:g} at {ax:g},{ay:g}")
-if (bw, bh) != (329, 281):
-    fail(f"the window is {bw}x{bh} of KWin's pixels, not 329x281")
+if (bw, bh) != designed:
+    fail(f"the window is {bw}x{bh} of KWin's pixels, not {designed[0]}x{designed[1]}")
 # Twice the gap on each side differ by at most one pixel.
 dx, dy = 2 * (fx - ax) + fw - aw, 2 * (fy - ay) + fh - ah
 if abs(dx) > 1 or abs(dy) > 1:

@@ -11,22 +11,26 @@
 # manager has a frame, leave it centred.
 # usage: outside_values.sh PROGRAM CHECK_SHEET   (run by tools/with-xvfb.sh)
 set -eu
-. "$(dirname "$0")/../../tools/program.sh"
+. "$(dirname "$0")/../support/program.sh"
 program=$1
 check_sheet=$2
 work=$(mktemp -d)
 trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
 
 size() { geometry_of "$window" && echo "${gw}x${gh}"; }
+# The designed window at a whole scale: "3x" is 987x843.
+designed=$(design form)
+scaled() { echo "$((${designed% *} * ${1%x}))x$((${designed#* } * ${1%x}))"; }
 at() { geometry_of "$window" && echo "$gx,$gy"; }
 a_sheet() { # cmd30, then what the text area holds
-    click_at 40 72
+    click_at $(middle_of cmd30)
     sheet_shown "$check_sheet" 30 | "$check_sheet" 30 >/dev/null || { echo "no right sheet"; exit 1; }
 }
 
-# source, value, the window's size, and whether it is set aside; the
+# source, value, the window's scale, and whether it is set aside; the
 # screen is 1280 x 1024. Xft.dpi is the desktop's, on the X server.
-while read -r source value expected aside; do
+while read -r source value scale aside; do
+    expected=$(scaled "$scale")
     if [ "$source" = Xft.dpi ]; then
         xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$value")"
     else
@@ -50,26 +54,26 @@ while read -r source value expected aside; do
         [ ! -s "$work/stderr" ] || { echo "something said of a scale that was used"; exit 1; }
     fi
 done <<'VALUES'
-QT_SCALE_FACTOR -1 329x281 yes
-QT_SCALE_FACTOR 0 329x281 yes
-QT_SCALE_FACTOR abc 329x281 yes
-QT_SCALE_FACTOR nan 329x281 yes
-QT_SCALE_FACTOR 1e9 329x281 yes
-QT_SCALE_FACTOR 100 329x281 yes
-QT_SCALE_FACTOR 4 329x281 yes
-QT_SCALE_FACTOR 0.001 329x281 yes
-QT_SCALE_FACTOR 1e-10 329x281 yes
-QT_SCALE_FACTOR 2 658x562 no
-QT_SCALE_FACTOR 3 987x843 no
-QT_SCREEN_SCALE_FACTORS 0.001 329x281 yes
-QT_SCREEN_SCALE_FACTORS 50 329x281 yes
-QT_SCREEN_SCALE_FACTORS 2 658x562 no
-QT_FONT_DPI 100000 329x281 yes
-QT_FONT_DPI 1000 329x281 yes
-QT_FONT_DPI 192 658x562 no
-Xft.dpi 400 329x281 yes
-Xft.dpi 20 329x281 yes
-Xft.dpi 192 658x562 no
+QT_SCALE_FACTOR -1 1x yes
+QT_SCALE_FACTOR 0 1x yes
+QT_SCALE_FACTOR abc 1x yes
+QT_SCALE_FACTOR nan 1x yes
+QT_SCALE_FACTOR 1e9 1x yes
+QT_SCALE_FACTOR 100 1x yes
+QT_SCALE_FACTOR 4 1x yes
+QT_SCALE_FACTOR 0.001 1x yes
+QT_SCALE_FACTOR 1e-10 1x yes
+QT_SCALE_FACTOR 2 2x no
+QT_SCALE_FACTOR 3 3x no
+QT_SCREEN_SCALE_FACTORS 0.001 1x yes
+QT_SCREEN_SCALE_FACTORS 50 1x yes
+QT_SCREEN_SCALE_FACTORS 2 2x no
+QT_FONT_DPI 100000 1x yes
+QT_FONT_DPI 1000 1x yes
+QT_FONT_DPI 192 2x no
+Xft.dpi 400 1x yes
+Xft.dpi 20 1x yes
+Xft.dpi 192 2x no
 VALUES
 
 # Two sources, the one that does not fit named: not the one at scale 1.
@@ -77,7 +81,7 @@ export QT_SCREEN_SCALE_FACTORS=4 QT_SCALE_FACTOR=1
 start_program "$program" 2>"$work/stderr"
 unset QT_SCREEN_SCALE_FACTORS QT_SCALE_FACTOR
 echo "QT_SCREEN_SCALE_FACTORS=4 QT_SCALE_FACTOR=1: a window of $(size); said: $(cat "$work/stderr")"
-[ "$(size)" = 329x281 ] && [ "$(wc -l <"$work/stderr")" -eq 1 ] &&
+[ "$(size)" = "$(scaled 1x)" ] && [ "$(wc -l <"$work/stderr")" -eq 1 ] &&
     grep -q 'QT_SCREEN_SCALE_FACTORS "4"' "$work/stderr" || { echo "not the right window and line"; exit 1; }
 press_esci
 expect_exit_0 "Esci"

@@ -8,7 +8,7 @@
 # usage: pastes.sh PROGRAM CHECK_SHEET   (run by tools/with-xvfb.sh, with
 # SELECTION_OWNER set)
 set -eu
-. "$(dirname "$0")/../../tools/program.sh"
+. "$(dirname "$0")/../support/program.sh"
 program=$1
 check_sheet=$2
 work=$(mktemp -d)

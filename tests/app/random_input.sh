@@ -7,7 +7,7 @@
 # button gives a right sheet.
 # usage: random_input.sh PROGRAM CHECK_SHEET SEED EVENTS   (run by tools/with-xvfb.sh)
 set -eu
-. "$(dirname "$0")/../../tools/program.sh"
+. "$(dirname "$0")/../support/program.sh"
 program=$1
 check_sheet=$2
 seed=$3
@@ -18,10 +18,12 @@ trap 'kill $app $(cat "$work/xclip" 2>/dev/null) 2>/dev/null || true; rm -rf "$w
 start_program "$program"
 focus_window
 
-# One event a line, drawn from the seed. Esci (104,232 to 225,265),
-# Escape, Alt+E and Space (which presses Esci when it has the focus) end
-# the program, so they are left out.
-awk -v seed="$seed" -v n="$events" 'BEGIN {
+# One event a line, drawn from the seed, in the design's pixels at scale 1.
+# Esci, Escape, Alt+E and Space (which presses Esci when it has the focus)
+# end the program, so they are left out.
+set -- $(design form) $(design cmdesci) $(design txt)
+awk -v seed="$seed" -v n="$events" -v fw="$1" -v fh="$2" -v el="$3" -v et="$4" -v ew="$5" -v eh="$6" \
+    -v tl="$7" -v tt="$8" -v tw="$9" -v th="${10}" 'BEGIN {
     srand(seed)
     split("Tab shift+Tab Return Delete BackSpace Up Down Home End Page_Up Page_Down Left Right", keys, " ")
     split("ctrl+a ctrl+c ctrl+x ctrl+v shift+Insert ctrl+z ctrl+shift+z ctrl+Insert shift+Delete", clip, " ")
@@ -29,11 +31,11 @@ awk -v seed="$seed" -v n="$events" 'BEGIN {
     for (i = 0; i < n; i++) {
         r = int(rand() * 20)
         if (r < 5) {
-            do { x = int(rand() * 329); y = int(rand() * 281) } while (x >= 104 && x <= 225 && y >= 232 && y <= 265)
+            do { x = int(rand() * fw); y = int(rand() * fh) } while (x >= el && x <= el + ew && y >= et && y <= et + eh)
             print "click 1 " x " " y
-        } else if (r < 7) print "click 2 " 104 + int(rand() * 121) " " 48 + int(rand() * 169)
-        else if (r < 8) print "click 3 " 104 + int(rand() * 121) " " 48 + int(rand() * 169)
-        else if (r < 9) print "double " 104 + int(rand() * 121) " " 48 + int(rand() * 169)
+        } else if (r < 7) print "click 2 " tl + int(rand() * tw) " " tt + int(rand() * th)
+        else if (r < 8) print "click 3 " tl + int(rand() * tw) " " tt + int(rand() * th)
+        else if (r < 9) print "double " tl + int(rand() * tw) " " tt + int(rand() * th)
         else if (r < 11) print "key " keys[1 + int(rand() * 13)]
         else if (r < 15) print "key " clip[1 + int(rand() * 9)]
         else if (r < 18) print "type " chars[1 + int(rand() * 15)]

@@ -6,7 +6,7 @@
 # 64 and 128 too, for dense screens.
 # usage: shows_class_and_icon.sh PROGRAM   (run by tools/with-xvfb.sh)
 set -eu
-. "$(dirname "$0")/../../tools/program.sh"
+. "$(dirname "$0")/../support/program.sh"
 
 start_program "$1"
 props=$(xprop -id "$window" WM_CLASS _NET_WM_ICON | grep -E '^WM_CLASS|Icon \(')

@@ -87,6 +87,8 @@ const Designed designed[] = {
     {"Image1",  "QLabel",         "",                    120, 3960, 1230,  165,  -1},
 };
 // clang-format on
+// The form itself, in twips: 4935 x 4215.
+const QSize designedSize(4935 / 15, 4215 / 15);
 
 const QColor windowColour(255, 192, 255);
 const QColor labelTextColour(0, 0, 192);
@@ -143,7 +145,7 @@ void FormTest::formIsAsDesigned()
     window::frmtramela form(random);
     QCOMPARE(form.objectName(), QStringLiteral("frmtramela"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Tramela 30 - 100"));
-    QCOMPARE(form.size(), QSize(4935 / 15, 4215 / 15));
+    QCOMPARE(form.size(), designedSize);
     QVERIFY(!form.windowIcon().isNull());
     QAccessibleInterface *const area =
         QAccessible::queryAccessibleInterface(form.findChild<QPlainTextEdit *>(QStringLiteral("txt")));
@@ -561,8 +563,8 @@ void FormTest::controlsFollowNoResize()
     DefaultRandomSource random(1);
     ShownForm shown(random);
     // One size, offered to the window manager as the only one.
-    QCOMPARE(shown.form.minimumSize(), QSize(329, 281));
-    QCOMPARE(shown.form.maximumSize(), QSize(329, 281));
+    QCOMPARE(shown.form.minimumSize(), designedSize);
+    QCOMPARE(shown.form.maximumSize(), designedSize);
     // A window manager that sizes windows itself (a tiling one) may still
     // force another: every control stays where the design puts it.
     shown.form.setMinimumSize(0, 0);
@@ -595,7 +597,8 @@ void FormTest::clientAreaScalesWithTheScreen()
     QCOMPARE(shown.form.devicePixelRatioF(), scale);
     const QImage image = shown.form.grab().toImage();
     // Exact where the scaled size is whole; otherwise within the rounding.
-    QVERIFY2(std::abs(image.width() - 329 * scale) <= 0.5 && std::abs(image.height() - 281 * scale) <= 0.5,
+    QVERIFY2(std::abs(image.width() - designedSize.width() * scale) <= 0.5
+                 && std::abs(image.height() - designedSize.height() * scale) <= 0.5,
              qPrintable(QStringLiteral("%1 x %2 at %3").arg(image.width()).arg(image.height()).arg(scale)));
 }
 

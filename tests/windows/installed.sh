@@ -9,7 +9,7 @@
 # usage: installed.sh INSTALLER VERSION WINDOW_PROBE.exe CHECK_SHEET DPI
 #        (run by tools/with-xvfb.sh)
 set -eu
-. "$(dirname "$0")/../../tools/program.sh"
+. "$(dirname "$0")/../support/program.sh"
 installer=$1
 version=$2
 probe=$3
@@ -91,10 +91,11 @@ field() { echo "$geometry" | sed -n "s/^$1 //p" | cut -d' ' -f"$2"; }
 
 start
 echo "$geometry"
-# The window itself is the design's 329 x 281 at 96 dpi, in proportion at
+# The window itself is the design's size at 96 dpi, in proportion at
 # others; its frame, as Windows reports it, in the middle of the monitor,
 # within a pixel.
-[ "$(field client 3)x$(field client 4)" = "$((329 * dpi / 96))x$((281 * dpi / 96))" ] ||
+set -- $(design form)
+[ "$(field client 3)x$(field client 4)" = "$(($1 * dpi / 96))x$(($2 * dpi / 96))" ] ||
     fail "window of $(field client 3)x$(field client 4)"
 for axis in "1 3" "2 4"; do
     set -- $axis

@@ -5,6 +5,9 @@
 # focus_window: gives the window the focus, and waits until it has it.
 # until_true WHAT COMMAND...: waits, at most 10 s, until COMMAND succeeds.
 # expect_exit_0 WHAT: waits for it to end by itself, with status 0.
+# design NAME: the design's "LEFT TOP WIDTH HEIGHT" of a control in pixels
+# at scale 1, or "WIDTH HEIGHT" of the form (NAME form), from the file the
+# build writes (TRAMELA_DESIGN, set for every test).
 # click_at X Y [BUTTON]: a click inside the window's client area, X and Y
 # as at scale 1.
 # press_esci: a click on Esci.
@@ -63,16 +66,27 @@ expect_exit_0() {
     [ "$status" -eq 0 ]
 }
 
-# Inside the client area, at scale 1: txt at 104,48 (121 x 169), cmdesci
-# at 104,232 (121 x 33); at the window's own scale, 329 pixels wide at 1.
-click_at() {
-    width=$(xwininfo -id "$window" 2>/dev/null | awk '/Width:/ {print $NF}')
-    xdotool mousemove --window "$window" $(($1 * ${width:-329} / 329)) $(($2 * ${width:-329} / 329)) click "${3:-1}"
+design() {
+    awk -v name="$1" '$1 == name { $1 = ""; sub(/^ /, ""); print; found = 1 } END { exit !found }' \
+        "${TRAMELA_DESIGN:?the design's geometry file}" || { echo "no $1 in the design" >&2; exit 1; }
 }
-press_esci() { click_at 164 248; }
+# The middle of a control, at scale 1.
+middle_of() {
+    set -- $(design "$1")
+    echo $(($1 + $3 / 2)) $(($2 + $4 / 2))
+}
+# At the window's own scale: its width over the designed one.
+click_at() {
+    click_designed=$(design form | cut -d' ' -f1)
+    click_width=$(xwininfo -id "$window" 2>/dev/null | awk '/Width:/ {print $NF}')
+    click_width=${click_width:-$click_designed}
+    xdotool mousemove --window "$window" $(($1 * click_width / click_designed)) \
+        $(($2 * click_width / click_designed)) click "${3:-1}"
+}
+press_esci() { click_at $(middle_of cmdesci); }
 
 sheet_shown() {
-    click_at 160 120
+    click_at $(middle_of txt)
     xdotool key --clearmodifiers ctrl+a ctrl+c
     # The copy is there once the program has handled the keys; until then
     # the clipboard holds what it held before. An owner that has gone may
