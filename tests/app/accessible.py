@@ -3,6 +3,7 @@
 """For the tests that start the real program and read it through the
 accessibility bus."""
 import os
+import subprocess
 import sys
 import time
 
@@ -36,6 +37,32 @@ def find(root, role, name=None):
     return None
 
 
+def x11_window(pid, seconds=20):
+    """The program's X11 window, by its pid and title, once it is mapped,
+    waited for at most seconds; None if none came."""
+    found = subprocess.run(["timeout", str(seconds), "xdotool", "search", "--sync", "--onlyvisible", "--all",
+                            "--pid", str(pid), "--name", f"^{TITLE}$"],
+                           capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
+
+
+def press(frame, name):
+    """A push button of the window pressed through the accessibility bus."""
+    find(frame, pyatspi.ROLE_PUSH_BUTTON, name).queryAction().doAction(0)
+
+
+def ended(process, what, action, fail, seconds=10):
+    """The program's exit status after action() (Esci, Escape), which must
+    end it within seconds, else fail(message)."""
+    action()
+    try:
+        status = process.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        fail(f"{what} did not end the program")
+    print(f"exit status after {what}: {status}")
+    return status
+
+
 def program_frame():
     """The program's window, a frame named by its title, once the bus has it."""
     for application in pyatspi.Registry.getDesktop(0):
@@ -59,6 +86,10 @@ class Started:
         if self.process.poll() is None:
             self.process.kill()
         sys.exit(message)
+
+    def end(self, what, action, seconds=10):
+        """The exit status after action(), as ended() gives it."""
+        return ended(self.process, what, action, self.fail, seconds)
 
     def until(self, what, test, seconds=20):
         """test()'s first true result, asked every tenth of a second."""

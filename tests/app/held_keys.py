@@ -17,7 +17,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from accessible import Started, program_frame
+from accessible import Started, program_frame, x11_window
 
 program = sys.argv[1]
 sheets = []
@@ -36,12 +36,10 @@ def heard(event):
 # have when the first key comes, on a loaded machine.
 pyatspi.Registry.registerEventListener(heard, "object:text-changed:insert", "object:state-changed:focused")
 app = Started(subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")))
-window = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--all",
-                         "--pid", str(app.process.pid), "--name", "^Tramela 30 - 100$"],
-                        capture_output=True, text=True).stdout.split()
-if not window:
+window = x11_window(app.process.pid)
+if window is None:
     app.fail("no window appeared")
-subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True, timeout=20)
+subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=20)
 subprocess.run(["xset", "r", "on", "r", "rate", "500", "25"], check=True, timeout=20)
 app.until("the window on the accessibility bus", program_frame)
 
@@ -84,11 +82,7 @@ for key, following in [("Return", "Entro il 40"), ("KP_Enter", "Entro il 50"), (
     if given != 1:
         failures.append(f"{key} held gave {given} sheets")
 
-xdotool("key", "Escape")
-try:
-    status = app.process.wait(timeout=10)
-except subprocess.TimeoutExpired:
-    app.fail("Escape did not end the program")
+status = app.end("Escape", lambda: xdotool("key", "Escape"))
 if failures:
     sys.exit("; ".join(failures))
 sys.exit(0 if status == 0 else 1)

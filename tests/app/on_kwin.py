@@ -21,7 +21,7 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
-from accessible import TITLE, Started, design, find, program_frame
+from accessible import TITLE, Started, design, press, program_frame
 
 program, scale = sys.argv[1], int(sys.argv[2])
 log = tempfile.NamedTemporaryFile(mode="w+", prefix="tramela-wayland-", suffix=".log")
@@ -114,12 +114,7 @@ if abs(dx) > 1 or abs(dy) > 1:
     fail("the frame is not centred on the output")
 
 window = until(f"frame '{TITLE}' on the accessibility bus", program_frame)
-find(window, pyatspi.ROLE_PUSH_BUTTON, "Esci").queryAction().doAction(0)
-try:
-    status = app.wait(timeout=20)
-except subprocess.TimeoutExpired:
-    fail("Esci did not end the program")
-print(f"exit status after Esci: {status}")
+status = started.end("Esci", lambda: press(window, "Esci"), seconds=20)
 if status != 0:
     # What the program said, beside its protocol's lines.
     print("\n".join(line for line in protocol().splitlines() if not line.startswith("[")))

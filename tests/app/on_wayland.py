@@ -15,14 +15,15 @@ import sys
 
 import pyatspi
 
-from accessible import TITLE, Started, find, program_frame
+from accessible import TITLE, Started, find, press, program_frame
 
 program, check_sheet = sys.argv[1], sys.argv[2]
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 env.pop("DISPLAY", None)
 env.pop("QT_QPA_PLATFORM", None)
 app = subprocess.Popen([program], env=env)
-until = Started(app).until
+started = Started(app)
+until = started.until
 frame = until(f"frame named '{TITLE}'", program_frame)
 print(f"a screen reader meets: {frame.getRoleName()} '{frame.name}', {frame.childCount} controls inside")
 area = find(frame, pyatspi.ROLE_TEXT, "Esercizi")
@@ -50,11 +51,5 @@ for limit in range(30, 101, 10):
         sys.exit(f"'{caption}': the caret is at {text.caretOffset}, not after '{first}'")
     print(f"'{caption}': a right sheet, the caret after '{first}'")
 
-find(frame, pyatspi.ROLE_PUSH_BUTTON, "Esci").queryAction().doAction(0)
-try:
-    status = app.wait(timeout=10)
-except subprocess.TimeoutExpired:
-    app.kill()
-    sys.exit("Esci did not end the program")
-print(f"exit status after Esci: {status}")
+status = started.end("Esci", lambda: press(frame, "Esci"))
 sys.exit(0 if status == 0 else 1)

@@ -200,12 +200,12 @@ log.until("Orca's start", lambda entry: entry.startswith(("ORCA: Startup complet
 log.heard = len(log.said)
 
 app = subprocess.Popen([program], env=italian)
-window = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--all",
-                         "--pid", str(app.pid), "--name", "^Tramela 30 - 100$"],
-                        capture_output=True, text=True).stdout.split()
-if not window:
+from accessible import ended, x11_window  # noqa: E402 (pyatspi once Orca has the bus)
+
+window = x11_window(app.pid)
+if window is None:
     fail("no window appeared")
-subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True, timeout=20)
+subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=20)
 
 
 # A control's role as Orca names it in Italian: Orca 43 says "pulsante";
@@ -233,13 +233,12 @@ def press(key):
 def sheet():
     """The sheet as the window shows it, read back through the accessibility bus."""
     import pyatspi
-    from accessible import find
-    for a in pyatspi.Registry.getDesktop(0):
-        if a is not None and a.name == "tramela":
-            area = find(a, pyatspi.ROLE_TEXT, "Esercizi")
-            if area is not None:
-                return area.queryText().getText(0, -1).split("\n")[:30]
-    fail("no text area 'Esercizi' on the accessibility bus")
+    from accessible import find, program_frame
+    frame = program_frame()
+    area = find(frame, pyatspi.ROLE_TEXT, "Esercizi") if frame is not None else None
+    if area is None:
+        fail("no text area 'Esercizi' on the accessibility bus")
+    return area.queryText().getText(0, -1).split("\n")[:30]
 
 
 heard("start", ["Tramela 30 - 100 cornice", "Entro il 30 " + BUTTON])
@@ -388,12 +387,7 @@ if len(news) > 3:
     fail(f"20 presses of Space were told as {len(news)} news: {news}")
 print(f"20 presses of Space: {len(news)} news in all, after the last press: {told_after[0]}")
 
-press("Escape")
-try:
-    status = app.wait(timeout=10)
-except subprocess.TimeoutExpired:
-    fail("Escape did not end the program")
+status = ended(app, "Escape", lambda: press("Escape"), fail)
 app = None
 stop()
-print(f"exit status after Escape: {status}")
 sys.exit(0 if status == 0 else 1)

@@ -19,7 +19,7 @@ import sys
 
 import pyatspi
 
-from accessible import TITLE, Started, find, program_frame
+from accessible import Started, find, program_frame, x11_window
 
 program = sys.argv[1]
 env = dict(os.environ, LANG="C.UTF-8", LANGUAGE="", LC_ALL="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
@@ -31,13 +31,11 @@ started = Started(app, said=lambda: f": {app.stderr.read()}")
 fail, until = started.fail, started.until
 
 frame = until("window on the accessibility bus", program_frame)
-window = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--all",
-                         "--pid", str(app.pid), "--name", f"^{TITLE}$"],
-                        capture_output=True, text=True).stdout.split()
-if not window:
+window = x11_window(app.pid)
+if window is None:
     fail("no X11 window of the program's")
-print(f"on X11, with a Wayland display named too: window {window[0]}")
-subprocess.run(["timeout", "20", "xdotool", "windowfocus", "--sync", window[0]], check=True)
+print(f"on X11, with a Wayland display named too: window {window}")
+subprocess.run(["timeout", "20", "xdotool", "windowfocus", "--sync", window], check=True)
 
 # The toolkit's words a screen reader reads: what each of a button's
 # actions does.
@@ -47,13 +45,8 @@ print(f"a button's actions, as the toolkit describes them: {described}")
 if described != {"Press": "Attiva l'azione", "SetFocus": "Imposta il focus"}:
     fail("the toolkit does not speak Italian")
 
-subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=20)
-try:
-    status = app.wait(timeout=10)
-except subprocess.TimeoutExpired:
-    fail("Escape did not end the program")
+status = started.end("Escape", lambda: subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=20))
 errors = app.stderr.read()
-print(f"exit status after Escape: {status}")
 wanted = "tramela-test warning: QApplication: invalid style override 'nessuno' passed, ignoring it."
 if wanted not in errors:
     sys.exit(f"the toolkit's message did not come in its own format; stderr was: {errors!r}")
