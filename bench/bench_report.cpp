@@ -5,7 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -30,6 +32,18 @@ public:
 
 } // namespace
 
+std::string underLoad()
+{
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+    if (load <= cores / 2.0)
+        return {};
+    char note[96];
+    std::snprintf(note, sizeof note, " (under load: load average %.1f on %u cores)", load, cores);
+    return note;
+}
+
 int runAndReport(int argc, char **argv, const std::vector<Ratio> &ratios)
 {
     std::vector<char *> args(argv, argv + argc);
@@ -47,6 +61,7 @@ int runAndReport(int argc, char **argv, const std::vector<Ratio> &ratios)
     benchmark::Shutdown();
 
     std::printf("\ncores: %u\n", std::thread::hardware_concurrency());
+    const std::string load = underLoad();
     for (const auto &ratio : ratios) {
         const auto num = reporter.medians.find(ratio.numerator);
         const auto den = reporter.medians.find(ratio.denominator);
@@ -56,8 +71,8 @@ int runAndReport(int argc, char **argv, const std::vector<Ratio> &ratios)
         }
         const double value = num->second / den->second;
         const bool met = value <= ratio.goal;
-        std::printf("%s: %.2f (goal: at most %.2f) %s\n", ratio.label.c_str(), value, ratio.goal,
-                    met ? "met" : "NOT MET");
+        std::printf("%s: %.2f (goal: at most %.2f) %s%s\n", ratio.label.c_str(), value, ratio.goal,
+                    met ? "met" : "NOT MET", load.c_str());
     }
     std::fflush(stdout);
     return 0;

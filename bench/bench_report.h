@@ -17,6 +17,11 @@ struct Ratio
     double goal; // at most
 };
 
+// " (under load: ...)" when the machine's load over the last minute was
+// above half its cores, so that a figure taken beside other work says so;
+// else nothing.
+[[nodiscard]] std::string underLoad();
+
 // Runs the registered benchmarks with repetitions (unless the command line
 // says otherwise), then prints each ratio beside its goal.
 int runAndReport(int argc, char **argv, const std::vector<Ratio> &ratios);

@@ -97,10 +97,16 @@ finally:
     app.kill()
     app.wait()
 
+with open("/proc/loadavg") as f:
+    load = float(f.read().split()[0])
+cores = os.cpu_count() or 1
+# Said beside the figure when other work shared the machine, as the other
+# benchmarks say it.
+loaded = f" (under load: load average {load:.1f} on {cores} cores)" if load > cores / 2 else ""
 listened = statistics.median(costs["listened"]) / 1e6
 alone = statistics.median(costs["alone"]) / 1e6
 ratio = listened / alone
 print(f"a press with a client listening: {listened:.2f} ms of the GUI thread; with nobody listening: {alone:.2f} ms"
       f" (medians of {PRESSES * BLOCKS})")
 print(f"click with a screen reader's events listened to / the bridge on, nobody listening: {ratio:.2f}"
-      f" (goal: at most {GOAL:.2f}) {'met' if ratio <= GOAL else 'NOT MET'}")
+      f" (goal: at most {GOAL:.2f}) {'met' if ratio <= GOAL else 'NOT MET'}{loaded}")

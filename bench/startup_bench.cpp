@@ -4,6 +4,8 @@
 // Launches the program and the bare window in turn on an X server, each
 // until its window is mapped, and reads its resident memory then.
 // usage: startup_bench PROGRAM BARE [RUNS]   (DISPLAY must name a server)
+#include "bench_report.h"
+
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -114,9 +116,10 @@ int main(int argc, char *argv[])
     std::printf("cores: %u\n", std::thread::hardware_concurrency());
     constexpr double timeGoal = 1.05;
     constexpr double memoryGoal = 1.10;
-    std::printf("start-up: time to mapped window / bare window: %.2f (goal: at most %.2f) %s\n", t, timeGoal,
-                t <= timeGoal ? "met" : "NOT MET");
-    std::printf("start-up: resident memory / bare window: %.2f (goal: at most %.2f) %s\n", m, memoryGoal,
-                m <= memoryGoal ? "met" : "NOT MET");
+    const std::string load = tramela::bench::underLoad();
+    std::printf("start-up: time to mapped window / bare window: %.2f (goal: at most %.2f) %s%s\n", t, timeGoal,
+                t <= timeGoal ? "met" : "NOT MET", load.c_str());
+    std::printf("start-up: resident memory / bare window: %.2f (goal: at most %.2f) %s%s\n", m, memoryGoal,
+                m <= memoryGoal ? "met" : "NOT MET", load.c_str());
     return 0;
 }
