@@ -58,9 +58,16 @@ sh "$(dirname "$0")/check_desktop_files.sh" "$work/root" "$id"
 zcat "$work/root/usr/share/doc/tramela/changelog.gz" | head -n 1 | grep -q "^tramela ($version)" \
     || { echo "no changelog entry for $version"; exit 1; }
 
-# It starts and keeps running until told to stop.
-XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/tramela" &
+# It starts, draws its window (the toolkit's painting log says when) and
+# keeps running until told to stop; waited for at most 20 s.
+XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.widgets.painting=true' \
+    "$work/root/usr/bin/tramela" 2>"$work/started" &
 app=$!
-sleep 1
-kill -0 "$app" || { wait "$app" || echo "the packaged program ended with status $?"; exit 1; }
-echo "the packaged program starts"
+i=0
+until grep -q 'Painting and flushing dirty top level' "$work/started" || ! kill -0 "$app" 2>/dev/null; do
+    i=$((i + 1))
+    [ $i -le 400 ] || { echo "the packaged program drew nothing within 20 s"; exit 1; }
+    sleep 0.05
+done
+kill -0 "$app" 2>/dev/null || { wait "$app" || echo "the packaged program ended with status $?"; exit 1; }
+echo "the packaged program starts and draws its window"
