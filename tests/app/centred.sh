@@ -19,13 +19,22 @@ designed=$(design form)
 expected="$((${designed% *} * scale))x$((${designed#* } * scale))"
 
 xdotool mousemove "$pointer_x" "$pointer_y"
-monitor_at "$pointer_x" "$pointer_y"
+# shellcheck disable=SC2046
+set -- $(monitor_at "$pointer_x" "$pointer_y")
+[ $# -eq 4 ] || exit 1
+screen_x=$1 screen_y=$2 screen_w=$3 screen_h=$4
 start_program "$program"
+# The frame and the window, as frame_of finds them, in this test's names.
+frame() {
+    # shellcheck disable=SC2046
+    set -- $(frame_of "$1")
+    frame_x=$1 frame_y=$2 frame_w=$3 frame_h=$4 w=$7 h=$8 left=$9 right=${10} top=${11} bottom=${12}
+}
 # Settled once the frame has stopped changing, over a quarter of a second.
 settled() {
     last="" i=0
     while :; do
-        frame_of "$window"
+        frame "$window"
         now="$frame_w $frame_h $frame_x $frame_y"
         [ "$now" = "$last" ] && return
         last=$now i=$((i + 1))
@@ -35,11 +44,11 @@ settled() {
 }
 fullscreen() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
 not_fullscreen() { ! fullscreen; }
-moved_from() { frame_of "$window"; [ "$frame_x,$frame_y" != "$1" ]; }
+moved_from() { frame "$window"; [ "$frame_x,$frame_y" != "$1" ]; }
 
 settled
 echo "window ${w}x${h}, frame ${frame_w}x${frame_h} at ${frame_x},${frame_y} (margins $left $right $top $bottom;" \
-    "_NET_FRAME_EXTENTS $extents) on the monitor ${screen_w}x${screen_h} at ${screen_x},${screen_y}"
+    "_NET_FRAME_EXTENTS $(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')) on the monitor ${screen_w}x${screen_h} at ${screen_x},${screen_y}"
 [ "${w}x${h}" = "$expected" ] || { echo "the window is not $expected"; exit 1; }
 # Twice the gap on each side differ by at most one of the window's own
 # pixels (halves are not rounded): two of the X server's at scale 2.

@@ -17,11 +17,11 @@ check_sheet=$2
 work=$(mktemp -d)
 trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
 
-size() { geometry_of "$window" && echo "${gw}x${gh}"; }
+size() { geometry_of "$window" | awk '{ print $3 "x" $4 }'; }
 # The designed window at a whole scale: "3x" is 987x843.
 designed=$(design form)
 scaled() { echo "$((${designed% *} * ${1%x}))x$((${designed#* } * ${1%x}))"; }
-at() { geometry_of "$window" && echo "$gx,$gy"; }
+at() { geometry_of "$window" | awk '{ print $1 "," $2 }'; }
 a_sheet() { # cmd30, then what the text area holds
     click_at $(middle_of cmd30)
     sheet_shown "$check_sheet" 30 | "$check_sheet" 30 >/dev/null || { echo "no right sheet"; exit 1; }

@@ -110,50 +110,47 @@ clipboard_owned() { [ "$(timeout 5 "$SELECTION_OWNER")" != 0 ]; }
 clipboard_unowned() { ! clipboard_owned; }
 wait_unowned() { until_true "clipboard without an owner" clipboard_unowned; }
 
-# geometry_of WINDOW: sets gx, gy, gw, gh, where the X server has it.
+# geometry_of WINDOW: "X Y WIDTH HEIGHT", where the X server has it.
 geometry_of() {
-    # shellcheck disable=SC2046
-    set -- $(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-        /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
-    gx=$1 gy=$2 gw=$3 gh=$4
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
 }
 
-# frame_of WINDOW: sets x, y, w, h, the window itself, and frame_x, frame_y,
-# frame_w, frame_h, its outer frame as a person sees it: the window
+# frame_of WINDOW: "FRAME_X FRAME_Y FRAME_W FRAME_H X Y W H LEFT RIGHT TOP
+# BOTTOM": its outer frame as a person sees it, then the window itself, then
+# the margins of the one around the other. The frame is the window
 # manager's frame window around it, as the X server has it, less the
 # invisible borders a frame drawn by GTK has for its shadows (mutter 48);
 # where the window manager's window around it has no room for a frame
 # (KWin 6 draws the frame itself), the window and the extents the window
-# manager announces. left, right, top, bottom are the margins of the one
-# around the other, and extents what the window manager wrote in
-# _NET_FRAME_EXTENTS.
+# manager announces in _NET_FRAME_EXTENTS. (Its own variables start fo_.)
 frame_of() {
-    id=$1
-    geometry_of "$id"
-    x=$gx y=$gy w=$gw h=$gh
-    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
-    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
-    outer=$id
-    while :; do
-        parent=$(xwininfo -tree -id "$outer" | awk '/Parent window id:/ {print $4}')
-        [ -n "$parent" ] && [ "$parent" != "$root" ] && [ "$parent" != 0x0 ] || break
-        outer=$parent
-    done
-    geometry_of "$outer"
     # shellcheck disable=SC2046
-    set -- $(xprop -id "$outer" _GTK_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,) 0 0 0 0
-    frame_x=$((gx + $1)) frame_y=$((gy + $3)) frame_w=$((gw - $1 - $2)) frame_h=$((gh - $3 - $4))
-    if [ "$frame_w $frame_h" = "$w $h" ]; then
-        # shellcheck disable=SC2046
-        set -- $(echo "$extents" | tr -d ,) 0 0 0 0
-        frame_x=$((x - $1)) frame_y=$((y - $3)) frame_w=$((w + $1 + $2)) frame_h=$((h + $3 + $4))
+    set -- $(geometry_of "$1") "$1"
+    fo_x=$1 fo_y=$2 fo_w=$3 fo_h=$4 fo_id=$5
+    fo_extents=$(xprop -id "$fo_id" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+    fo_root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    fo_outer=$fo_id
+    while :; do
+        fo_parent=$(xwininfo -tree -id "$fo_outer" | awk '/Parent window id:/ {print $4}')
+        [ -n "$fo_parent" ] && [ "$fo_parent" != "$fo_root" ] && [ "$fo_parent" != 0x0 ] || break
+        fo_outer=$fo_parent
+    done
+    # shellcheck disable=SC2046
+    set -- $(geometry_of "$fo_outer") $(xprop -id "$fo_outer" _GTK_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,) 0 0 0 0
+    fo_fx=$(($1 + $5)) fo_fy=$(($2 + $7)) fo_fw=$(($3 - $5 - $6)) fo_fh=$(($4 - $7 - $8))
+    if [ "$fo_fw $fo_fh" = "$fo_w $fo_h" ]; then
+        # shellcheck disable=SC2086
+        set -- $fo_extents 0 0 0 0
+        fo_fx=$((fo_x - $1)) fo_fy=$((fo_y - $3)) fo_fw=$((fo_w + $1 + $2)) fo_fh=$((fo_h + $3 + $4))
     fi
-    left=$((x - frame_x)) top=$((y - frame_y))
-    right=$((frame_w - w - left)) bottom=$((frame_h - h - top))
+    fo_left=$((fo_x - fo_fx)) fo_top=$((fo_y - fo_fy))
+    echo "$fo_fx $fo_fy $fo_fw $fo_fh $fo_x $fo_y $fo_w $fo_h $fo_left $((fo_fw - fo_w - fo_left)) $fo_top" \
+        "$((fo_fh - fo_h - fo_top))"
 }
 
-# monitor_at X Y: sets screen_x, screen_y, screen_w, screen_h, the monitor
-# (as RandR tells them) that holds the point.
+# monitor_at X Y: "X Y WIDTH HEIGHT" of the monitor (as RandR tells them)
+# that holds the point; nothing, and a line on stderr, if none does.
 monitor_at() {
     # A monitor's line: " 1: +name 1280/339x1024/271+1280+0  output"; an
     # unknown size in millimetres is -1.
@@ -163,6 +160,6 @@ monitor_at() {
             split($3, m, /[\/x+]/)
             if (px >= m[5] && px < m[5] + m[1] && py >= m[6] && py < m[6] + m[3]) { print m[5], m[6], m[1], m[3]; exit }
         }')
-    [ $# -eq 4 ] || { echo "no monitor holds the point"; exit 1; }
-    screen_x=$1 screen_y=$2 screen_w=$3 screen_h=$4
+    [ $# -eq 4 ] || { echo "no monitor holds the point" >&2; exit 1; }
+    echo "$@"
 }
