@@ -25,133 +25,20 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 kind=$1
 shift
 
-wait_for() { # CONDITION WHAT: up to 10 s
-    i=0
-    until eval "$1"; do
-        i=$((i + 1))
-        [ $i -le 200 ] || { echo "$2 did not start"; cat "$work/desktop.log" 2>/dev/null; exit 1; }
-        sleep 0.05
-    done
-}
-window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
-case ${TRAMELA_DESKTOP:-} in
-"")
-    # A scratch home and runtime folder, and an X server where one is needed.
-    case $kind in
-    openbox | mutter-x11) TRAMELA_DESKTOP=bus exec sh "$here/tools/with-xvfb.sh" sh "$0" "$kind" "$@" ;;
-    mutter-wayland | kwin-wayland | weston)
-        work=$(mktemp -d)
-        chmod 700 "$work"
-        trap 'rm -rf "$work"' EXIT
-        status=0
-        env -u DISPLAY -u WAYLAND_DISPLAY -u XAUTHORITY XDG_RUNTIME_DIR="$work" HOME="$work" \
-            TRAMELA_DESKTOP=bus sh "$0" "$kind" "$@" || status=$?
-        exit $status
-        ;;
-    *) echo "no such desktop: $kind" >&2; exit 2 ;;
-    esac
-    ;;
-bus)
-    TRAMELA_DESKTOP=desktop exec dbus-run-session -- sh "$0" "$kind" "$@"
-    ;;
-esac
-
-# On the session bus, in XDG_RUNTIME_DIR: the desktop itself.
-work=$XDG_RUNTIME_DIR
-desktop=""
-trap 'kill $desktop 2>/dev/null || true' EXIT
+# A scratch home and runtime folder, an X server where the desktop needs
+# one, and a session bus; then the desktop itself (tools/desktop/start.sh).
 case $kind in
 openbox | mutter-x11)
-    if [ "$kind" = openbox ]; then openbox >"$work/desktop.log" 2>&1 & else mutter --x11 --replace >"$work/desktop.log" 2>&1 & fi
-    desktop=$!
-    wait_for window_manager_ready "$kind"
-    export XDG_SESSION_TYPE=x11
-    [ "$kind" = openbox ] || export XDG_CURRENT_DESKTOP=GNOME
+    exec sh "$here/tools/with-xvfb.sh" dbus-run-session -- sh "$here/tools/desktop/start.sh" "$kind" "$@"
     ;;
-mutter-wayland)
-    # Where X servers put their sockets: a session's tmpfiles make it, open
-    # to all. On a bare system (a chroot) an X server may have made it 1755
-    # under its umask, or nobody has, and mutter will not start Xwayland.
-    [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
-    if [ -O /tmp/.X11-unix ]; then chmod 1777 /tmp/.X11-unix; fi
-    monitors="--virtual-monitor 1280x1024"
-    [ "${DESKTOP_SCREENS:-1}" -lt 2 ] || monitors="$monitors $monitors"
-    # The scale as GNOME's settings give it, read from a key file rather
-    # than from a settings daemon.
-    mkdir -p "$HOME/.config/glib-2.0/settings"
-    printf '[org/gnome/desktop/interface]\nscaling-factor=uint32 %s\n' "${DESKTOP_SCALE:-1}" \
-        >"$HOME/.config/glib-2.0/settings/keyfile"
-    # shellcheck disable=SC2086
-    GSETTINGS_BACKEND=keyfile mutter --wayland --headless $monitors >"$work/desktop.log" 2>&1 &
-    desktop=$!
-    wait_for 'grep -q "Using public X11 display" "$work/desktop.log" && [ -S "$work/wayland-0" ]' mutter
-    DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/desktop.log" | head -n 1)
-    XAUTHORITY="$work/$(ls -A "$work" | grep -m 1 Xwaylandauth)"
-    export DISPLAY XAUTHORITY WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
-    wait_for window_manager_ready "mutter's Xwayland"
-    # As GNOME's settings daemon tells X11 programs the scale.
-    dpi=$((96 * ${DESKTOP_SCALE:-1}))
-    [ "$dpi" = 96 ] || xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+mutter-wayland | kwin-wayland | weston)
+    work=$(mktemp -d)
+    chmod 700 "$work"
+    trap 'rm -rf "$work"' EXIT
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u XAUTHORITY XDG_RUNTIME_DIR="$work" HOME="$work" \
+        dbus-run-session -- sh "$here/tools/desktop/start.sh" "$kind" "$@" || status=$?
+    exit $status
     ;;
-kwin-wayland)
-    # The installed binary has a file capability that a container may
-    # refuse; a copy has none. KWin starts the session's command itself,
-    # with DISPLAY and WAYLAND_DISPLAY set.
-    cp /usr/bin/kwin_wayland "$work/kwin_wayland"
-    printf '%s\n' "$@" >"$work/command"
-    scale=${DESKTOP_SCALE:-1}
-    dpi=96
-    mkdir -p "$HOME/.config"
-    if [ -n "${DESKTOP_X11_SCALE:-}" ]; then
-        printf '[Xwayland]\nScale=%s\n' "$scale" >"$HOME/.config/kwinrc"
-        dpi=$(awk "BEGIN { print int(96 * $scale) }")
-    fi
-    echo "$dpi" >"$work/dpi"
-    # KWin 6 takes each output's scale from its own settings, or else from
-    # the output's size in millimetres, which a virtual one does not have.
-    outputs=$(i=0; while [ $i -lt "${DESKTOP_SCREENS:-1}" ]; do
-        [ $i = 0 ] || printf ','
-        printf '{"connectorName":"Virtual-%s","scale":%s}' $i "$scale"
-        i=$((i + 1))
-    done)
-    printf '[{"name":"outputs","data":[%s]},{"name":"setups","data":[]}]\n' "$outputs" >"$HOME/.config/kwinoutputconfig.json"
-    cat >"$work/session.sh" <<'SESSION'
-i=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    i=$((i + 1)); [ $i -le 200 ] || { echo "KWin's Xwayland did not start"; echo 1 >"$XDG_RUNTIME_DIR/status"; exit; }
-    sleep 0.05
-done
-# As Plasma's start-up tells X11 programs the scale it set.
-dpi=$(cat "$XDG_RUNTIME_DIR/dpi")
-[ "$dpi" = 96 ] || xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
-set --
-while IFS= read -r arg; do set -- "$@" "$arg"; done <"$XDG_RUNTIME_DIR/command"
-status=0
-XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE "$@" >"$XDG_RUNTIME_DIR/session.log" 2>&1 || status=$?
-echo $status >"$XDG_RUNTIME_DIR/status"
-SESSION
-    # Each output scale times as wide in device pixels.
-    width=$(awk "BEGIN { print int(1280 / $scale) }") height=$(awk "BEGIN { print int(1024 / $scale) }")
-    "$work/kwin_wayland" --virtual --xwayland --width "$width" --height "$height" --scale "$scale" \
-        --output-count "${DESKTOP_SCREENS:-1}" --socket tramela-kwin \
-        --exit-with-session "sh $work/session.sh" >"$work/desktop.log" 2>&1 || true
-    cat "$work/session.log" 2>/dev/null || true
-    [ -f "$work/status" ] || { echo "KWin did not run the session"; tail -n 20 "$work/desktop.log"; exit 1; }
-    status=$(cat "$work/status")
-    [ "$status" -eq 0 ] || { echo "--- KWin's log"; tail -n 40 "$work/desktop.log"; }
-    exit "$status"
-    ;;
-weston)
-    weston --backend=headless-backend.so --socket=tramela-weston --width=1280 --height=1024 --idle-time=0 \
-        --scale="${DESKTOP_SCALE:-1}" \
-        >"$work/desktop.log" 2>&1 &
-    desktop=$!
-    wait_for '[ -S "$work/tramela-weston" ]' weston
-    export WAYLAND_DISPLAY=tramela-weston XDG_SESSION_TYPE=wayland
-    ;;
+*) echo "no such desktop: $kind" >&2; exit 2 ;;
 esac
-status=0
-"$@" || status=$?
-[ $status -eq 0 ] || { echo "--- $kind's log"; tail -n 40 "$work/desktop.log" 2>/dev/null; }
-exit $status

@@ -1,0 +1,105 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The desktop itself, for tools/with-desktop.sh: started on the session bus
+# it runs on, in XDG_RUNTIME_DIR and HOME of their own, with an X server
+# already there for openbox and mutter-x11; then the command on it, and
+# the desktop ended after it, passing on the command's exit status.
+# usage: tools/desktop/start.sh KIND COMMAND [ARGS...]
+set -eu
+here=$(cd "$(dirname "$0")/../.." && pwd)
+kind=$1
+shift
+
+wait_for() { # CONDITION WHAT: up to 10 s
+    i=0
+    until eval "$1"; do
+        i=$((i + 1))
+        [ $i -le 200 ] || { echo "$2 did not start"; cat "$work/desktop.log" 2>/dev/null; exit 1; }
+        sleep 0.05
+    done
+}
+window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+work=$XDG_RUNTIME_DIR
+desktop=""
+trap 'kill $desktop 2>/dev/null || true' EXIT
+case $kind in
+openbox | mutter-x11)
+    if [ "$kind" = openbox ]; then openbox >"$work/desktop.log" 2>&1 & else mutter --x11 --replace >"$work/desktop.log" 2>&1 & fi
+    desktop=$!
+    wait_for window_manager_ready "$kind"
+    export XDG_SESSION_TYPE=x11
+    [ "$kind" = openbox ] || export XDG_CURRENT_DESKTOP=GNOME
+    ;;
+mutter-wayland)
+    # Where X servers put their sockets: a session's tmpfiles make it, open
+    # to all. On a bare system (a chroot) an X server may have made it 1755
+    # under its umask, or nobody has, and mutter will not start Xwayland.
+    [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
+    if [ -O /tmp/.X11-unix ]; then chmod 1777 /tmp/.X11-unix; fi
+    monitors="--virtual-monitor 1280x1024"
+    [ "${DESKTOP_SCREENS:-1}" -lt 2 ] || monitors="$monitors $monitors"
+    # The scale as GNOME's settings give it, read from a key file rather
+    # than from a settings daemon.
+    mkdir -p "$HOME/.config/glib-2.0/settings"
+    printf '[org/gnome/desktop/interface]\nscaling-factor=uint32 %s\n' "${DESKTOP_SCALE:-1}" \
+        >"$HOME/.config/glib-2.0/settings/keyfile"
+    # shellcheck disable=SC2086
+    GSETTINGS_BACKEND=keyfile mutter --wayland --headless $monitors >"$work/desktop.log" 2>&1 &
+    desktop=$!
+    wait_for 'grep -q "Using public X11 display" "$work/desktop.log" && [ -S "$work/wayland-0" ]' mutter
+    DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/desktop.log" | head -n 1)
+    XAUTHORITY="$work/$(ls -A "$work" | grep -m 1 Xwaylandauth)"
+    export DISPLAY XAUTHORITY WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
+    wait_for window_manager_ready "mutter's Xwayland"
+    # As GNOME's settings daemon tells X11 programs the scale.
+    dpi=$((96 * ${DESKTOP_SCALE:-1}))
+    [ "$dpi" = 96 ] || xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+    ;;
+kwin-wayland)
+    # The installed binary has a file capability that a container may
+    # refuse; a copy has none. KWin starts the session's command itself,
+    # with DISPLAY and WAYLAND_DISPLAY set.
+    cp /usr/bin/kwin_wayland "$work/kwin_wayland"
+    printf '%s\n' "$@" >"$work/command"
+    scale=${DESKTOP_SCALE:-1}
+    dpi=96
+    mkdir -p "$HOME/.config"
+    if [ -n "${DESKTOP_X11_SCALE:-}" ]; then
+        printf '[Xwayland]\nScale=%s\n' "$scale" >"$HOME/.config/kwinrc"
+        dpi=$(awk "BEGIN { print int(96 * $scale) }")
+    fi
+    echo "$dpi" >"$work/dpi"
+    # KWin 6 takes each output's scale from its own settings, or else from
+    # the output's size in millimetres, which a virtual one does not have.
+    outputs=$(i=0; while [ $i -lt "${DESKTOP_SCREENS:-1}" ]; do
+        [ $i = 0 ] || printf ','
+        printf '{"connectorName":"Virtual-%s","scale":%s}' $i "$scale"
+        i=$((i + 1))
+    done)
+    printf '[{"name":"outputs","data":[%s]},{"name":"setups","data":[]}]\n' "$outputs" >"$HOME/.config/kwinoutputconfig.json"
+    # Each output scale times as wide in device pixels.
+    width=$(awk "BEGIN { print int(1280 / $scale) }") height=$(awk "BEGIN { print int(1024 / $scale) }")
+    "$work/kwin_wayland" --virtual --xwayland --width "$width" --height "$height" --scale "$scale" \
+        --output-count "${DESKTOP_SCREENS:-1}" --socket tramela-kwin \
+        --exit-with-session "sh $here/tools/desktop/kwin-session.sh" >"$work/desktop.log" 2>&1 || true
+    cat "$work/session.log" 2>/dev/null || true
+    [ -f "$work/status" ] || { echo "KWin did not run the session"; tail -n 20 "$work/desktop.log"; exit 1; }
+    status=$(cat "$work/status")
+    [ "$status" -eq 0 ] || { echo "--- KWin's log"; tail -n 40 "$work/desktop.log"; }
+    exit "$status"
+    ;;
+weston)
+    weston --backend=headless-backend.so --socket=tramela-weston --width=1280 --height=1024 --idle-time=0 \
+        --scale="${DESKTOP_SCALE:-1}" \
+        >"$work/desktop.log" 2>&1 &
+    desktop=$!
+    wait_for '[ -S "$work/tramela-weston" ]' weston
+    export WAYLAND_DISPLAY=tramela-weston XDG_SESSION_TYPE=wayland
+    ;;
+esac
+status=0
+"$@" || status=$?
+[ $status -eq 0 ] || { echo "--- $kind's log"; tail -n 40 "$work/desktop.log" 2>/dev/null; }
+exit $status
