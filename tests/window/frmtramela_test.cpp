@@ -128,6 +128,8 @@ private slots:
     void newSheetIsToldOnce();
     void mashingTellsOnlyTheLastSheet();
     void coloursAreExact();
+    void buttonFaceIsExact_data();
+    void buttonFaceIsExact();
     void controlsFollowNoResize_data();
     void controlsFollowNoResize();
     void maximisingLeavesItAsItIs();
@@ -526,11 +528,6 @@ void FormTest::coloursAreExact()
     };
 
     QCOMPARE(image.pixelColor(1, 1), windowColour);
-    for (const QPushButton *button : shown.form.findChildren<QPushButton *>()) {
-        // Inside the bevel, in a corner where no caption is drawn.
-        QCOMPARE(at(button, QPoint(4, 4)), buttonFaceColour);
-        QCOMPARE(at(button, QPoint(button->width() - 5, button->height() - 5)), buttonFaceColour);
-    }
     QCOMPARE(shown.form.findChildren<QPushButton *>().size(), 9);
 
     const auto *txt = shown.child<QPlainTextEdit>("txt");
@@ -543,6 +540,29 @@ void FormTest::coloursAreExact()
     const QRect labelArea(label->geometry().topLeft() * int(dpr), label->size() * dpr);
     QCOMPARE(at(label, QPoint(1, 1)), windowColour); // transparent
     QVERIFY(hasColour(image, labelArea, labelTextColour));
+}
+
+void FormTest::buttonFaceIsExact_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char *button : {"cmd30", "cmd40", "cmd50", "cmd60", "cmd70", "cmd80", "cmd90", "cmd100", "cmdesci"})
+        QTest::newRow(button) << QString::fromLatin1(button);
+}
+
+void FormTest::buttonFaceIsExact()
+{
+    QFETCH(QString, button);
+    DefaultRandomSource random(2);
+    ShownForm shown(random);
+    QTest::mouseClick(shown.child<QPushButton>("cmd100"), Qt::LeftButton);
+    const QImage image = shown.form.grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    const auto *const face = shown.form.findChild<QPushButton *>(button);
+    QVERIFY(face);
+    auto at = [&](QPoint p) { return image.pixelColor((QPointF(face->mapTo(&shown.form, p)) * dpr).toPoint()); };
+    // Inside the bevel, in a corner where no caption is drawn.
+    QCOMPARE(at(QPoint(4, 4)), buttonFaceColour);
+    QCOMPARE(at(QPoint(face->width() - 5, face->height() - 5)), buttonFaceColour);
 }
 
 void FormTest::controlsFollowNoResize_data()
