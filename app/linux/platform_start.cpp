@@ -225,11 +225,21 @@ void tellFailure(const std::string &)
 {
 }
 
-void keysHeldAsHeld()
+namespace {
+
+// The started toolkit's own X connection, or none: the offscreen platform
+// answers as X11 with no connection.
+xcb_connection_t *toolkitConnection()
 {
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers as X11, with no connection.
-    xcb_connection_t *const connection = x11 != nullptr ? x11->connection() : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+} // namespace
+
+void keysHeldAsHeld()
+{
+    xcb_connection_t *const connection = toolkitConnection();
     if (connection == nullptr)
         return;
     // The toolkit has taken the keyboard extension into use on its
@@ -244,8 +254,7 @@ std::optional<std::string> desktopDpi()
 {
     if (qGuiApp == nullptr)
         return probedDpi;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *const connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t *const connection = toolkitConnection();
     return connection != nullptr ? xftDpiOf(connection) : std::nullopt;
 }
 

@@ -82,7 +82,7 @@ for way in closed no-reader full; do
         printf '#!/bin/sh\nQT_SCALE_FACTOR=%s exec "%s" "%s"\n' "$value" "$work/$way" "$program" >"$work/start"
         chmod +x "$work/start"
         start_program "$work/start"
-        size=$(geometry_of "$window" | awk '{ print $3 "x" $4 }')
+        size=$(size_of "$window")
         echo "stderr $way, QT_SCALE_FACTOR=$value: a window of $size"
         set -- $(design form)
         expected="${1}x${2}"
@@ -104,7 +104,7 @@ loader=$(find /lib64 /lib /usr/lib -maxdepth 2 -name 'ld-linux*.so.*' 2>/dev/nul
 printf '#!/bin/sh\nQT_SCALE_FACTOR=4 QT_QPA_PLATFORM=nessuna exec "%s" "%s" -platform xcb\n' "$loader" "$program" \
     >"$work/start"
 start_program "$work/start" 2>"$work/stderr"
-size=$(geometry_of "$window" | awk '{ print $3 "x" $4 }')
+size=$(size_of "$window")
 echo "through $loader with -platform xcb: a window of $size, said: $(cat "$work/stderr")"
 [ "$size" = "$(design form | tr ' ' x)" ] && [ "$(wc -l <"$work/stderr")" -eq 1 ] || { echo "not the window and one line"; exit 1; }
 press_esci

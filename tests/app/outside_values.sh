@@ -17,7 +17,7 @@ check_sheet=$2
 work=$(mktemp -d)
 trap 'kill $app 2>/dev/null || true; rm -rf "$work"' EXIT
 
-size() { geometry_of "$window" | awk '{ print $3 "x" $4 }'; }
+size() { size_of "$window"; }
 # The designed window at a whole scale: "3x" is 987x843.
 designed=$(design form)
 scaled() { echo "$((${designed% *} * ${1%x}))x$((${designed#* } * ${1%x}))"; }

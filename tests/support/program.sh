@@ -110,11 +110,13 @@ clipboard_owned() { [ "$(timeout 5 "$SELECTION_OWNER")" != 0 ]; }
 clipboard_unowned() { ! clipboard_owned; }
 wait_unowned() { until_true "clipboard without an owner" clipboard_unowned; }
 
-# geometry_of WINDOW: "X Y WIDTH HEIGHT", where the X server has it.
+# geometry_of WINDOW: "X Y WIDTH HEIGHT", where the X server has it;
+# size_of WINDOW: "WIDTHxHEIGHT".
 geometry_of() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
         /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
 }
+size_of() { geometry_of "$1" | awk '{ print $3 "x" $4 }'; }
 
 # frame_of WINDOW: "FRAME_X FRAME_Y FRAME_W FRAME_H X Y W H LEFT RIGHT TOP
 # BOTTOM": its outer frame as a person sees it, then the window itself, then
