@@ -11,11 +11,19 @@
 #include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 // libxcb 1.15's xkb.h (Debian 12 and 13) names two members "explicit", a
-// keyword in C++; the name is changed while it is read. Can go once the
-// header is fit for C++.
+// keyword in C++ (freedesktop.org bug 74080); the name is changed while it
+// is read, and clang, which flags a macro that hides a keyword, is told so.
+// Can go once the header is fit for C++.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 #include <fcntl.h>
 #include <poll.h>
