@@ -40,26 +40,29 @@ public:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
-    // X11's reading (linux/ alone). What is read of a frame: the four numbers the window manager wrote
-    // (left, right, top, bottom), the screen, in the X server's pixels, and
-    // the window's device pixel ratio. Once the window manager has put the
-    // window in its frame window, the margins of the frame window around
-    // it as well (tree), in the X server's pixels, without the invisible
-    // borders of its shadows.
+    // X11's reading (linux/ alone). What is read of a frame: the four
+    // numbers the window manager wrote (left, right, top, bottom), the
+    // screen and the window, in the X server's pixels, and the window's
+    // device pixel ratio. Once the window manager has put the window in its
+    // frame window, the margins of the frame window around it as well
+    // (tree), in the X server's pixels, without the invisible borders of
+    // its shadows.
     struct Reading
     {
         std::array<std::uint32_t, 4> written{};
         QSize screen;
+        QSize window;
         qreal ratio = 1;
         std::optional<QMargins> tree;
     };
     // The frame's margins in the window's pixels, or none where the numbers
-    // are not a frame: anyone may write them, and numbers that leave the
-    // window no room on the screen are not. The numbers are meant in the X
-    // server's pixels; but a window manager that has the X server scale
-    // nothing for it (KWin, where X11 programs scale themselves) writes its
-    // own pixels, each as large as one of the window's. The frame window's
-    // real margins tell which.
+    // are not a frame: anyone may write them, and a frame that would not fit
+    // the screen with the window in it is not one. A window larger than the
+    // screen fits no frame; for it, a frame must leave half the screen. The
+    // numbers are meant in the X server's pixels; but a window manager that
+    // has the X server scale nothing for it (KWin, where X11 programs scale
+    // themselves) writes its own pixels, each as large as one of the
+    // window's. The frame window's real margins tell which.
     [[nodiscard]] static std::optional<QMargins> margins(const Reading &reading);
 
 private:

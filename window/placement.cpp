@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tramela::window {
@@ -36,11 +37,15 @@ void Placement::start()
 
 bool Placement::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window->windowHandle() && event->type() == QEvent::Expose
-        && m_window->windowHandle()->isExposed()) {
+    if (watched != m_window->windowHandle())
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Expose && m_window->windowHandle()->isExposed()) {
         m_exposed = true;
         if (m_frameKnown)
             placed();
+    } else if (event->type() == QEvent::Move && m_exposed && m_window->windowHandle()->position() != m_placedAt) {
+        // Whoever moved it knew where they wanted it.
+        placed();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -62,7 +67,8 @@ void Placement::placed()
 void Placement::centre(QMarginsF frame)
 {
     // The outer frame in the middle of the whole screen, task bars
-    // included, and on that screen alone. The window itself is placed,
+    // included, and on that screen alone; where it is larger than the
+    // screen, from the screen's top or left edge. The window itself is placed,
     // inside the frame: where the frame goes for a given position is each
     // window manager's own reading. The middle is found in the screen's own
     // pixels, of which one of the toolkit's may hold several, and the frame
@@ -71,9 +77,13 @@ void Placement::centre(QMarginsF frame)
     const QRect screenArea = screen->geometry();
     const qreal ratio = screen->devicePixelRatio();
     const QSizeF outer = QSizeF(m_window->size()).grownBy(frame);
-    const qreal x = std::trunc((screenArea.width() - outer.width()) * ratio / 2) / ratio + frame.left();
-    const qreal y = std::trunc((screenArea.height() - outer.height()) * ratio / 2) / ratio + frame.top();
-    m_window->setGeometry(QRect(screenArea.topLeft() + QPoint(qRound(x), qRound(y)), m_window->size()));
+    auto middle = [ratio](int screen, qreal outer) {
+        return std::max<qreal>(0, std::trunc((screen - outer) * ratio / 2) / ratio);
+    };
+    const qreal x = middle(screenArea.width(), outer.width()) + frame.left();
+    const qreal y = middle(screenArea.height(), outer.height()) + frame.top();
+    m_placedAt = screenArea.topLeft() + QPoint(qRound(x), qRound(y));
+    m_window->setGeometry(QRect(m_placedAt, m_window->size()));
 }
 
 } // namespace tramela::window

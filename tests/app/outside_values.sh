@@ -8,7 +8,8 @@
 # it, and the window opens at the screen's scale, gives sheets and ends on
 # Esci; one it can draw at is used, and nothing said. Frame
 # extents that another program writes on the window, where no window
-# manager has a frame, leave it centred.
+# manager has a frame, leave it centred; so do those that no frame on this
+# screen can have, and none moves it once it has been moved.
 # usage: outside_values.sh PROGRAM CHECK_SHEET   (run by tools/with-xvfb.sh)
 set -eu
 . "$(dirname "$0")/../support/program.sh"
@@ -96,6 +97,50 @@ for extents in 0,0,5000,0 4294967295,4294967295,4294967295,4294967295 4294967295
     echo "_NET_FRAME_EXTENTS $extents: the window at $(at)"
     [ "$(at)" = "$centred" ] || { echo "the window moved from $centred"; exit 1; }
 done
+press_esci
+expect_exit_0 "Esci"
+[ ! -s "$work/stderr" ] || { echo "the program said:"; cat "$work/stderr"; exit 1; }
+
+# A window manager in name only (the root names itself as one) that writes
+# frames no window can have around it on this screen, frames of more or
+# fewer than four numbers, and, once the window has been moved, a frame it
+# could have: none of them moves the window.
+# xprop writes no property of type WINDOW, which the claim must be.
+/usr/bin/python3 - <<'CLAIM'
+import ctypes
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                              ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+display = x.XOpenDisplay(None)
+root = ctypes.c_ulong(x.XDefaultRootWindow(display))
+XA_WINDOW, PROP_MODE_REPLACE = 33, 0
+x.XChangeProperty(display, root.value, x.XInternAtom(display, b"_NET_SUPPORTING_WM_CHECK", 0), XA_WINDOW, 32,
+                  PROP_MODE_REPLACE, ctypes.byref(root), 1)
+x.XCloseDisplay(display)
+CLAIM
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "no claim on the root"; exit 1; }
+start_program "$program" 2>"$work/stderr"
+centred=$(at)
+for extents in 1279,0,1023,0 0,1279,0,1023 4,4,20,4,0 \
+    "$(awk 'BEGIN { for (i = 0; i < 64; i++) printf "%s4", i ? "," : "" }')" 4,4,20; do
+    xprop -id "$window" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS "$extents"
+    a_sheet
+    echo "_NET_FRAME_EXTENTS $extents: the window at $(at)"
+    [ "$(at)" = "$centred" ] || { echo "the window moved from $centred"; exit 1; }
+done
+xdotool windowmove "$window" 10 10
+moved() { [ "$(at)" = 10,10 ]; }
+until_true "move to 10,10" moved
+xprop -id "$window" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS 4,4,20,4
+a_sheet
+echo "moved to 10,10; after _NET_FRAME_EXTENTS 4,4,20,4 at $(at)"
+moved || { echo "the window moved from where it was put"; exit 1; }
 press_esci
 expect_exit_0 "Esci"
 [ ! -s "$work/stderr" ] || { echo "the program said:"; cat "$work/stderr"; exit 1; }

@@ -38,10 +38,12 @@ xcb_window_t windowIn(xcb_connection_t *c, xcb_window_t owner, xcb_atom_t proper
 }
 
 // Four numbers of 32 bits, as _NET_FRAME_EXTENTS and _GTK_FRAME_EXTENTS
-// hold them (left, right, top, bottom), if the property holds four.
+// hold them (left, right, top, bottom), if the property holds four and no
+// more: the first four of a longer one are not a frame.
 std::optional<std::array<std::uint32_t, 4>> fourNumbers(const xcb_get_property_reply_t *reply)
 {
-    if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply) != 16)
+    if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply) != 16
+        || reply->bytes_after != 0)
         return std::nullopt;
     const auto *v = static_cast<const std::uint32_t *>(xcb_get_property_value(reply));
     return std::array<std::uint32_t, 4>{v[0], v[1], v[2], v[3]};
@@ -137,6 +139,7 @@ bool FrameExtents::nativeEventFilter(const QByteArray &eventType, void *message,
     reading.written = *written;
     reading.ratio = m_window->devicePixelRatioF();
     reading.screen = (QSizeF(m_window->screen()->geometry().size()) * reading.ratio).toSize();
+    reading.window = (QSizeF(m_window->size()) * reading.ratio).toSize();
     // At one pixel to one, the units agree whoever wrote them.
     if (!qFuzzyCompare(reading.ratio, 1.0))
         reading.tree = treeMargins();
@@ -151,8 +154,6 @@ std::optional<QMargins> FrameExtents::margins(const Reading &reading)
     // In 64 bits, where no sum of four 32-bit numbers overflows.
     const std::int64_t across = std::int64_t{left} + right;
     const std::int64_t down = std::int64_t{top} + bottom;
-    if (across >= reading.screen.width() || down >= reading.screen.height())
-        return std::nullopt;
     qreal perPixel = reading.ratio;
     if (reading.tree) {
         const std::int64_t real =
@@ -161,6 +162,15 @@ std::optional<QMargins> FrameExtents::margins(const Reading &reading)
         if (std::abs(real - qRound64(static_cast<double>(written) * reading.ratio)) < std::abs(real - written))
             perPixel = 1;
     }
+    // The frame and the window in the X server's pixels, on each axis.
+    const qreal toServer = reading.ratio / perPixel;
+    auto fits = [toServer](std::int64_t frame, int window, int screen) {
+        const int room = window <= screen ? window : screen / 2;
+        return static_cast<double>(frame) * toServer + room <= screen;
+    };
+    if (!fits(across, reading.window.width(), reading.screen.width())
+        || !fits(down, reading.window.height(), reading.screen.height()))
+        return std::nullopt;
     auto px = [perPixel](std::uint32_t n) { return qRound(n / perPixel); };
     return QMargins(px(left), px(top), px(right), px(bottom));
 }
