@@ -25,23 +25,11 @@ set -- $(monitor_at "$pointer_x" "$pointer_y")
 screen_x=$1 screen_y=$2 screen_w=$3 screen_h=$4
 start_program "$program"
 # The frame and the window, as frame_of finds them, in this test's names.
-frame() {
-    # shellcheck disable=SC2046
-    set -- $(frame_of "$1")
-    frame_x=$1 frame_y=$2 frame_w=$3 frame_h=$4 w=$7 h=$8 left=$9 right=${10} top=${11} bottom=${12}
-}
-# Settled once the frame has stopped changing, over a quarter of a second.
-settled() {
-    last="" i=0
-    while :; do
-        frame "$window"
-        now="$frame_w $frame_h $frame_x $frame_y"
-        [ "$now" = "$last" ] && return
-        last=$now i=$((i + 1))
-        [ $i -le 40 ] || { echo "the frame never settled"; exit 1; }
-        sleep 0.25
-    done
-}
+names() { frame_x=$1 frame_y=$2 frame_w=$3 frame_h=$4 w=$7 h=$8 left=$9 right=${10} top=${11} bottom=${12}; }
+# shellcheck disable=SC2046
+frame() { names $(frame_of "$1"); }
+# shellcheck disable=SC2046
+settled() { names $(frame_settled "$window"); }
 fullscreen() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
 not_fullscreen() { ! fullscreen; }
 moved_from() { frame "$window"; [ "$frame_x,$frame_y" != "$1" ]; }

@@ -151,6 +151,19 @@ frame_of() {
         "$((fo_fh - fo_h - fo_top))"
 }
 
+# frame_settled WINDOW: frame_of, once it has stopped changing over a
+# quarter of a second (at most 10 s).
+frame_settled() {
+    fs_last="" fs_i=0
+    while :; do
+        fs_now=$(frame_of "$1")
+        [ "$fs_now" = "$fs_last" ] && { echo "$fs_now"; return; }
+        fs_last=$fs_now fs_i=$((fs_i + 1))
+        [ $fs_i -le 40 ] || { echo "the frame never settled" >&2; exit 1; }
+        sleep 0.25
+    done
+}
+
 # monitor_at X Y: "X Y WIDTH HEIGHT" of the monitor (as RandR tells them)
 # that holds the point; nothing, and a line on stderr, if none does.
 monitor_at() {
