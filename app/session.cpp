@@ -43,11 +43,13 @@ std::string platformFor(const Session &session)
     if (!x11 || !wayland)
         return x11 ? "xcb" : wayland ? "wayland" : "";
     // Both: natively on Wayland, drawn at the screen's own scale, where the
-    // compositor places a new window well (KWin centres it). Mutter puts a
-    // native window in a corner, and there, as in an X11 session, X11 is
-    // where the window can centre itself. The other is the way out when the
-    // first cannot be had.
-    const bool preferX11 = sameLetters(session.type, "x11") || isGnome(session.desktop);
+    // compositor places a new window well (KWin centres it, and mutter where
+    // it is set to: GNOME 48's default). Otherwise mutter puts a native
+    // window in a corner, and there, as in an X11 session, X11 is where the
+    // window can centre itself. The other is the way out when the first
+    // cannot be had.
+    const bool preferX11 = sameLetters(session.type, "x11")
+        || (isGnome(session.desktop) && !(session.mutterCentres && session.mutterCentres()));
     return preferX11 ? "xcb;wayland" : "wayland;xcb";
 }
 

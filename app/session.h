@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ struct Session
     std::string_view desktop;        // XDG_CURRENT_DESKTOP, a list split by ':'
     std::string_view display;        // DISPLAY
     std::string_view waylandDisplay; // WAYLAND_DISPLAY
+    // Whether GNOME's compositor puts a new native window in the middle of
+    // the screen itself (org.gnome.mutter center-new-windows); asked only
+    // where the choice hangs on it, since reading settings takes time.
+    std::function<bool()> mutterCentres{};
 };
 
 // The toolkit's platforms to try, best first, in QT_QPA_PLATFORM's form

@@ -15,6 +15,30 @@
 
 namespace tramela::window {
 
+namespace {
+
+// The screen the user is on: where the pointer is, else the main one. An X
+// server puts the pointer in the middle of its whole desktop, and Xwayland
+// (GNOME on Wayland) leaves it there until the real pointer first crosses
+// one of its windows; there, between two monitors, it tells nothing of the
+// user, and the main monitor, where GNOME's top bar is, is the best guess.
+QScreen *userScreen()
+{
+    QScreen *const primary = QGuiApplication::primaryScreen();
+    const QPoint pointer = QCursor::pos();
+    if (primary != nullptr) {
+        const QRect desktop = primary->virtualGeometry();
+        const QPoint middle = desktop.topLeft() + QPoint(desktop.width() / 2, desktop.height() / 2);
+        // Within a pixel, which a scale's rounding may move it by.
+        if ((pointer - middle).manhattanLength() <= 1)
+            return primary;
+    }
+    QScreen *const screen = QGuiApplication::screenAt(pointer);
+    return screen != nullptr ? screen : primary;
+}
+
+} // namespace
+
 Placement::Placement(QWidget *window)
     : m_window(window)
     , m_frame(window, [this](QMarginsF frame) { frameKnown(frame); })
@@ -23,10 +47,7 @@ Placement::Placement(QWidget *window)
 
 void Placement::start()
 {
-    // The screen the user is on: where the pointer is, else the main one.
-    m_screen = QGuiApplication::screenAt(QCursor::pos());
-    if (m_screen == nullptr)
-        m_screen = QGuiApplication::primaryScreen();
+    m_screen = userScreen();
     if (m_screen != nullptr)
         m_window->windowHandle()->setScreen(m_screen);
     m_window->windowHandle()->installEventFilter(this);

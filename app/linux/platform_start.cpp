@@ -3,6 +3,7 @@
 
 #include "platform_start.h"
 
+#include "gnome_settings.h"
 #include "session.h"
 
 #include <QGuiApplication>
@@ -183,7 +184,7 @@ std::string platformsForSession()
     const std::string desktop = environment("XDG_CURRENT_DESKTOP");
     const std::string x11 = environment("DISPLAY");
     const std::string wayland = environment("WAYLAND_DISPLAY");
-    return session::platformFor({type, desktop, x11, wayland});
+    return session::platformFor({type, desktop, x11, wayland, mutterCentresNewWindows});
 }
 
 Answer ask(display::Kind kind, const std::optional<std::string> &xDisplay)

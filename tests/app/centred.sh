@@ -8,7 +8,9 @@
 # with status 0: the frame's close button (WAY=frame) or Esci (WAY=esci).
 # usage: centred.sh PROGRAM WAY [POINTER_X POINTER_Y [SCALE]]
 # (the pointer at 100,100 and the window at the design's size times SCALE,
-# 1 unless given)
+# 1 unless given). POINTER_X "untouched": the pointer is left where the X
+# server put it, which tells nothing, and the window opens on the main
+# monitor, as RandR names it.
 set -eu
 . "$(dirname "$0")/../support/program.sh"
 program=$1
@@ -18,7 +20,16 @@ scale=${5:-1}
 designed=$(design form)
 expected="$((${designed% *} * scale))x$((${designed#* } * scale))"
 
-xdotool mousemove "$pointer_x" "$pointer_y"
+if [ "$pointer_x" = untouched ]; then
+    # " 0: +*XWAYLAND0 1280/339x1024/271+0+0  XWAYLAND0": the main one starred.
+    # shellcheck disable=SC2046
+    set -- $(xrandr --listmonitors | awk '$2 ~ /^\+?\*/ { split($3, m, /[\/x+]/); print m[5], m[6]; exit }')
+    [ $# -eq 2 ] || { echo "no main monitor"; exit 1; }
+    pointer_x=$1 pointer_y=$2
+    echo "the pointer left at $(xdotool getmouselocation | cut -d' ' -f1,2)"
+else
+    xdotool mousemove "$pointer_x" "$pointer_y"
+fi
 # shellcheck disable=SC2046
 set -- $(monitor_at "$pointer_x" "$pointer_y")
 [ $# -eq 4 ] || exit 1

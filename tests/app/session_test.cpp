@@ -21,9 +21,15 @@ struct PlatformCase
     const char *platform;
 };
 
+bool centres()
+{
+    return true;
+}
+
 // Native Wayland where the compositor places the window; X11 in an X11
-// session and on GNOME, where only X11 lets the window centre itself; the
-// other kind of display, where there is one, if the first fails.
+// session and on GNOME, where only X11 lets the window centre itself,
+// unless mutter is set to centre it; the other kind of display, where there
+// is one, if the first fails.
 const PlatformCase platformCases[] = {
     {"KDE Plasma on Wayland", {"wayland", "KDE", ":0", "wayland-0"}, "wayland;xcb"},
     {"GNOME on Wayland", {"wayland", "GNOME", ":0", "wayland-0"}, "xcb;wayland"},
@@ -32,6 +38,11 @@ const PlatformCase platformCases[] = {
     {"GNOME in small letters", {"wayland", "gnome", ":0", "wayland-0"}, "xcb;wayland"},
     {"a desktop only named like GNOME", {"wayland", "GNOMEish", ":0", "wayland-0"}, "wayland;xcb"},
     {"GNOME on Wayland with no X server", {"wayland", "GNOME", "", "wayland-0"}, "wayland"},
+    {"GNOME on Wayland, mutter centring new windows", {"wayland", "GNOME", ":0", "wayland-0", centres}, "wayland;xcb"},
+    {"Ubuntu's GNOME, mutter centring new windows",
+     {"wayland", "ubuntu:GNOME", ":1", "wayland-0", centres},
+     "wayland;xcb"},
+    {"GNOME on X11, mutter centring new windows", {"x11", "GNOME", ":0", "wayland-0", centres}, "xcb;wayland"},
     {"a Wayland session with no X server", {"wayland", "sway", "", "wayland-1"}, "wayland"},
     {"KDE Plasma on X11", {"x11", "KDE", ":0", ""}, "xcb"},
     {"GNOME on X11", {"x11", "GNOME", ":0", ""}, "xcb"},
@@ -65,6 +76,24 @@ class PlatformChoice : public ::testing::TestWithParam<PlatformCase>
 TEST_P(PlatformChoice, ServesTheSession)
 {
     EXPECT_EQ(platformFor(GetParam().session), GetParam().platform) << GetParam().what;
+}
+
+// Reading GNOME's settings takes time: only a GNOME session with both
+// displays, on Wayland, needs them.
+TEST(PlatformChoice, AsksMutterOnlyOnGnomeOnWayland)
+{
+    int asked = 0;
+    auto count = [&asked] {
+        ++asked;
+        return false;
+    };
+    for (const Session &session :
+         {Session{"wayland", "KDE", ":0", "wayland-0", count}, Session{"x11", "GNOME", ":0", "wayland-0", count},
+          Session{"wayland", "GNOME", "", "wayland-0", count}})
+        (void)platformFor(session);
+    EXPECT_EQ(asked, 0);
+    (void)platformFor({"wayland", "GNOME", ":0", "wayland-0", count});
+    EXPECT_EQ(asked, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, PlatformChoice, ::testing::ValuesIn(platformCases),
