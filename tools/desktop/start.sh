@@ -40,13 +40,19 @@ mutter-wayland)
     if [ -O /tmp/.X11-unix ]; then chmod 1777 /tmp/.X11-unix; fi
     monitors="--virtual-monitor 1280x1024"
     [ "${DESKTOP_SCREENS:-1}" -lt 2 ] || monitors="$monitors $monitors"
-    # The scale as GNOME's settings give it, read from a key file rather
-    # than from a settings daemon.
+    # The scale as GNOME's settings give it, and whether mutter centres new
+    # windows where asked, read from a key file rather than from a settings
+    # daemon, by mutter and the session's programs alike; its log says where
+    # it places a window.
     mkdir -p "$HOME/.config/glib-2.0/settings"
-    printf '[org/gnome/desktop/interface]\nscaling-factor=uint32 %s\n' "${DESKTOP_SCALE:-1}" \
-        >"$HOME/.config/glib-2.0/settings/keyfile"
+    {
+        printf '[org/gnome/desktop/interface]\nscaling-factor=uint32 %s\n' "${DESKTOP_SCALE:-1}"
+        [ -z "${DESKTOP_MUTTER_CENTRES:-}" ] ||
+            printf '[org/gnome/mutter]\ncenter-new-windows=%s\n' "$DESKTOP_MUTTER_CENTRES"
+    } >"$HOME/.config/glib-2.0/settings/keyfile"
+    export GSETTINGS_BACKEND=keyfile
     # shellcheck disable=SC2086
-    GSETTINGS_BACKEND=keyfile mutter --wayland --headless $monitors >"$work/desktop.log" 2>&1 &
+    MUTTER_DEBUG=placement mutter --wayland --headless $monitors >"$work/desktop.log" 2>&1 &
     desktop=$!
     wait_for 'grep -q "Using public X11 display" "$work/desktop.log" && [ -S "$work/wayland-0" ]' mutter
     DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/desktop.log" | head -n 1)

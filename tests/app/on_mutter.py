@@ -1,0 +1,89 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The tramela developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real program in a GNOME Wayland session whose mutter centres new
+windows (tools/with-desktop.sh mutter-wayland, DESKTOP_MUTTER_CENTRES=true,
+GNOME 48's default), started as the session starts programs, with Xwayland
+there too: it runs natively on Wayland, mutter centres it on the monitor
+the pointer is on (moved there as a person would, through mutter's remote
+desktop interface), and Esci, pressed through the accessibility bus, ends
+it with status 0. Where mutter put it is read from mutter's own log
+(MUTTER_DEBUG=placement).
+
+usage: on_mutter.py PROGRAM MONITOR   (MONITOR: 0, the left one, or 1)
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+from gi.repository import Gio, GLib
+
+from accessible import TITLE, Started, design, press, program_frame
+
+program, monitor = sys.argv[1], int(sys.argv[2])
+bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+
+
+def remote(path, method, args=None, reply=None):
+    return bus.call_sync("org.gnome.Mutter.RemoteDesktop", path,
+                         "org.gnome.Mutter.RemoteDesktop" + ("" if path.endswith("RemoteDesktop") else ".Session"),
+                         method, args, GLib.VariantType(reply) if reply else None, Gio.DBusCallFlags.NONE, 5000, None)
+
+
+# Into the desktop's top-left corner, then to the middle of the monitor's
+# left half: monitors of 1280 x 1024 side by side. The session lasts as
+# long as this connection.
+session = remote("/org/gnome/Mutter/RemoteDesktop", "CreateSession", None, "(o)").unpack()[0]
+remote(session, "Start")
+remote(session, "NotifyPointerMotionRelative", GLib.Variant("(dd)", (-100000, -100000)))
+remote(session, "NotifyPointerMotionRelative", GLib.Variant("(dd)", (1280 * monitor + 320, 512)))
+
+log = tempfile.NamedTemporaryFile(mode="w+", prefix="tramela-wayland-", suffix=".log")
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", WAYLAND_DEBUG="1")
+env.pop("QT_QPA_PLATFORM", None)
+app = subprocess.Popen([program], env=env, stderr=log)
+started = Started(app)
+fail, until = started.fail, started.until
+
+
+def protocol():
+    with open(log.name, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+# A buffer the window fits in: mutter draws no frame, so the toolkit draws
+# its own around the window.
+designed = design("form")
+buffer = re.compile(r"create_buffer\(new id wl_buffer[@#]\d+, \d+, (\d+), (\d+),")
+
+
+def drawn():
+    return [(int(w), int(h)) for w, h in buffer.findall(protocol()) if int(w) >= designed[0] and int(h) >= designed[1]]
+
+
+sizes = until(f"buffer of {designed[0]} x {designed[1]} or more on Wayland", drawn)
+if "xdg_toplevel" not in protocol():
+    fail("the window is not a Wayland window of its own")
+
+mutter_log = os.path.join(os.environ["XDG_RUNTIME_DIR"], "desktop.log")
+placed = re.compile(r"PLACEMENT: (Centered window W\d+ on monitor (\d+)|.*)")
+
+
+def placement():
+    with open(mutter_log, encoding="utf-8", errors="replace") as f:
+        found = [m for m in placed.findall(f.read()) if m[0].startswith("Centered")]
+    return found[-1] if found else None
+
+
+said, on = until("mutter's placement of the window", placement)
+print(f"natively on Wayland, in a buffer of {sizes[0][0]} x {sizes[0][1]}; mutter: {said}")
+if int(on) != monitor:
+    fail(f"centred on monitor {on}, not on {monitor}, the pointer's")
+
+window = until(f"frame '{TITLE}' on the accessibility bus", program_frame)
+status = started.end("Esci", lambda: press(window, "Esci"), seconds=20)
+if status != 0:
+    print("\n".join(line for line in protocol().splitlines() if not line.startswith("[")))
+sys.exit(0 if status == 0 else 1)
