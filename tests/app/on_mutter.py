@@ -68,19 +68,21 @@ if "xdg_toplevel" not in protocol():
     fail("the window is not a Wayland window of its own")
 
 mutter_log = os.path.join(os.environ["XDG_RUNTIME_DIR"], "desktop.log")
-placed = re.compile(r"PLACEMENT: (Centered window W\d+ on monitor (\d+)|.*)")
+# mutter 48 names the window's title too: "Centered window W0 (Tramela 30
+# - 100) on monitor 0".
+placed = re.compile(r"PLACEMENT: Centered window W\d+(?: \(.*\))? on monitor (\d+)")
 
 
 def placement():
     with open(mutter_log, encoding="utf-8", errors="replace") as f:
-        found = [m for m in placed.findall(f.read()) if m[0].startswith("Centered")]
+        found = list(placed.finditer(f.read()))
     return found[-1] if found else None
 
 
-said, on = until("mutter's placement of the window", placement)
-print(f"natively on Wayland, in a buffer of {sizes[0][0]} x {sizes[0][1]}; mutter: {said}")
-if int(on) != monitor:
-    fail(f"centred on monitor {on}, not on {monitor}, the pointer's")
+said = until("mutter's placement of the window", placement)
+print(f"natively on Wayland, in a buffer of {sizes[0][0]} x {sizes[0][1]}; mutter: {said.group(0)}")
+if int(said.group(1)) != monitor:
+    fail(f"centred on monitor {said.group(1)}, not on {monitor}, the pointer's")
 
 window = until(f"frame '{TITLE}' on the accessibility bus", program_frame)
 status = started.end("Esci", lambda: press(window, "Esci"), seconds=20)
