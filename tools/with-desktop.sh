@@ -7,16 +7,20 @@
 #   openbox         openbox on Xvfb
 #   mutter-x11      GNOME on X11: mutter as the window manager, on Xvfb
 #   mutter-wayland  a GNOME Wayland session: mutter, headless, with Xwayland
+#   gnome-shell     the same with GNOME Shell itself, its overview left
 #   kwin-wayland    a KDE Plasma Wayland session: kwin_wayland, virtual, with Xwayland
 #   weston          Wayland only: weston, headless, no X server
 # The command finds DISPLAY (where there is an X server), WAYLAND_DISPLAY
 # (where there is a compositor), XDG_RUNTIME_DIR and HOME set for it, and
 # XDG_SESSION_TYPE and XDG_CURRENT_DESKTOP as the session sets them.
 # Screens of 1280x1024 device pixels; in the environment:
-#   DESKTOP_SCALE=2    the compositor's scale (kwin-wayland, weston; mutter-wayland
-#                      whole numbers only), and Xft.dpi to match (mutter-wayland)
+#   DESKTOP_SCALE=2    the compositor's scale (kwin-wayland, weston, gnome-shell;
+#                      mutter-wayland whole numbers only), and Xft.dpi to match
+#                      where whole (mutter-wayland, gnome-shell)
+#   DESKTOP_SIZE=1920x1200  each screen's size (mutter-wayland, gnome-shell), one
+#                      that 1.25 and 1.5 leave whole
 #   DESKTOP_SCREENS=2  two screens side by side (openbox, mutter-wayland,
-#                      kwin-wayland)
+#                      gnome-shell, kwin-wayland)
 #   DESKTOP_X11_SCALE=1  KDE's "X11 apps scale themselves" (kwin-wayland):
 #                      Xwayland at the compositor's scale, Xft.dpi to match
 #   DESKTOP_MUTTER_CENTRES=true|false  mutter's center-new-windows
@@ -33,7 +37,7 @@ case $kind in
 openbox | mutter-x11)
     exec sh "$here/tools/with-xvfb.sh" dbus-run-session -- sh "$here/tools/desktop/start.sh" "$kind" "$@"
     ;;
-mutter-wayland | kwin-wayland | weston)
+mutter-wayland | gnome-shell | kwin-wayland | weston)
     work=$(mktemp -d)
     chmod 700 "$work"
     trap 'rm -rf "$work"' EXIT

@@ -18,27 +18,14 @@ import subprocess
 import sys
 import tempfile
 
-from gi.repository import Gio, GLib
-
 from accessible import TITLE, Started, design, press, program_frame
+from gnome import Pointer
 
 program, monitor = sys.argv[1], int(sys.argv[2])
-bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-
-
-def remote(path, method, args=None, reply=None):
-    return bus.call_sync("org.gnome.Mutter.RemoteDesktop", path,
-                         "org.gnome.Mutter.RemoteDesktop" + ("" if path.endswith("RemoteDesktop") else ".Session"),
-                         method, args, GLib.VariantType(reply) if reply else None, Gio.DBusCallFlags.NONE, 5000, None)
-
-
-# Into the desktop's top-left corner, then to the middle of the monitor's
-# left half: monitors of 1280 x 1024 side by side. The session lasts as
-# long as this connection.
-session = remote("/org/gnome/Mutter/RemoteDesktop", "CreateSession", None, "(o)").unpack()[0]
-remote(session, "Start")
-remote(session, "NotifyPointerMotionRelative", GLib.Variant("(dd)", (-100000, -100000)))
-remote(session, "NotifyPointerMotionRelative", GLib.Variant("(dd)", (1280 * monitor + 320, 512)))
+# Monitors of 1280 x 1024 side by side: into the middle of the left half of
+# that monitor.
+pointer = Pointer()
+pointer.move_to(1280 * monitor + 320, 512, 1024)
 
 log = tempfile.NamedTemporaryFile(mode="w+", prefix="tramela-wayland-", suffix=".log")
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", WAYLAND_DEBUG="1")

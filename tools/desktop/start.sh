@@ -32,36 +32,56 @@ openbox | mutter-x11)
     export XDG_SESSION_TYPE=x11
     [ "$kind" = openbox ] || export XDG_CURRENT_DESKTOP=GNOME
     ;;
-mutter-wayland)
+mutter-wayland | gnome-shell)
     # Where X servers put their sockets: a session's tmpfiles make it, open
     # to all. On a bare system (a chroot) an X server may have made it 1755
     # under its umask, or nobody has, and mutter will not start Xwayland.
     [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
     if [ -O /tmp/.X11-unix ]; then chmod 1777 /tmp/.X11-unix; fi
-    monitors="--virtual-monitor 1280x1024"
+    monitors="--virtual-monitor ${DESKTOP_SIZE:-1280x1024}"
     [ "${DESKTOP_SCREENS:-1}" -lt 2 ] || monitors="$monitors $monitors"
+    # A scale of GNOME's display settings (gnome-shell): fractions need
+    # mutter's framebuffers at the monitors' own scale.
+    scale=${DESKTOP_SCALE:-1}
+    fraction=$(awk "BEGIN { print ($scale != int($scale)) }")
     # The scale as GNOME's settings give it, and whether mutter centres new
     # windows where asked, read from a key file rather than from a settings
     # daemon, by mutter and the session's programs alike; its log says where
     # it places a window.
     mkdir -p "$HOME/.config/glib-2.0/settings"
     {
-        printf '[org/gnome/desktop/interface]\nscaling-factor=uint32 %s\n' "${DESKTOP_SCALE:-1}"
-        [ -z "${DESKTOP_MUTTER_CENTRES:-}" ] ||
-            printf '[org/gnome/mutter]\ncenter-new-windows=%s\n' "$DESKTOP_MUTTER_CENTRES"
+        [ "$kind" = gnome-shell ] || printf '[org/gnome/desktop/interface]\nscaling-factor=uint32 %s\n' "$scale"
+        echo '[org/gnome/mutter]'
+        [ -z "${DESKTOP_MUTTER_CENTRES:-}" ] || echo "center-new-windows=$DESKTOP_MUTTER_CENTRES"
+        [ "$fraction" = 0 ] || echo "experimental-features=['scale-monitor-framebuffer']"
     } >"$HOME/.config/glib-2.0/settings/keyfile"
     export GSETTINGS_BACKEND=keyfile
+    if [ "$kind" = gnome-shell ]; then
+        # The shell asks logind on the system bus for its session: a bus of
+        # its own, where nobody answers, in place of the machine's. Its
+        # --unsafe-mode lets the tests ask it where it has put windows.
+        dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/system-bus" 4>"$work/system-bus.pid"
+        DBUS_SYSTEM_BUS_ADDRESS=$(cat "$work/system-bus")
+        export DBUS_SYSTEM_BUS_ADDRESS
+        trap 'kill $desktop $(cat "$work/system-bus.pid") 2>/dev/null || true' EXIT
+        compositor="gnome-shell --wayland --headless --unsafe-mode"
+    else
+        compositor="mutter --wayland --headless"
+    fi
     # shellcheck disable=SC2086
-    MUTTER_DEBUG=placement mutter --wayland --headless $monitors >"$work/desktop.log" 2>&1 &
+    MUTTER_DEBUG=placement $compositor $monitors >"$work/desktop.log" 2>&1 &
     desktop=$!
-    wait_for 'grep -q "Using public X11 display" "$work/desktop.log" && [ -S "$work/wayland-0" ]' mutter
+    wait_for 'grep -q "Using public X11 display" "$work/desktop.log" && [ -S "$work/wayland-0" ]' "$kind"
     DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/desktop.log" | head -n 1)
     XAUTHORITY="$work/$(ls -A "$work" | grep -m 1 Xwaylandauth)"
     export DISPLAY XAUTHORITY WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME
     wait_for window_manager_ready "mutter's Xwayland"
-    # As GNOME's settings daemon tells X11 programs the scale.
-    dpi=$((96 * ${DESKTOP_SCALE:-1}))
-    [ "$dpi" = 96 ] || xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+    [ "$kind" != gnome-shell ] || /usr/bin/python3 "$here/tools/desktop/gnome-shell-ready.py" "$scale"
+    # As GNOME's settings daemon tells X11 programs a whole scale; a
+    # fraction it leaves to mutter, which stretches their windows.
+    if [ "$fraction" = 0 ] && [ "$scale" != 1 ]; then
+        xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$((96 * scale))"
+    fi
     ;;
 kwin-wayland)
     # The installed binary has a file capability that a container may
