@@ -24,7 +24,7 @@
 #   DESKTOP_X11_SCALE=1  KDE's "X11 apps scale themselves" (kwin-wayland):
 #                      Xwayland at the compositor's scale, Xft.dpi to match
 #   DESKTOP_MUTTER_CENTRES=true|false  mutter's center-new-windows
-#                      (mutter-wayland; unset: as installed, GNOME 48's true)
+#                      (mutter-wayland, gnome-shell; unset: as installed, GNOME 48's true)
 # usage: tools/with-desktop.sh KIND COMMAND [ARGS...]
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)

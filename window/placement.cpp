@@ -17,6 +17,15 @@ namespace tramela::window {
 
 namespace {
 
+// A screen's rectangle in its own pixels. The toolkit keeps each screen's
+// top-left where the screen has it and scales from there, so that the
+// desktop's own middle is found only in these.
+QRectF deviceRect(const QScreen *screen)
+{
+    const QRect area = screen->geometry();
+    return {QPointF(area.topLeft()), QSizeF(area.size()) * screen->devicePixelRatio()};
+}
+
 // The screen the user is on: where the pointer is, else the main one. An X
 // server puts the pointer in the middle of its whole desktop, and Xwayland
 // (GNOME on Wayland) leaves it there until the real pointer first crosses
@@ -26,15 +35,16 @@ QScreen *userScreen()
 {
     QScreen *const primary = QGuiApplication::primaryScreen();
     const QPoint pointer = QCursor::pos();
-    if (primary != nullptr) {
-        const QRect desktop = primary->virtualGeometry();
-        const QPoint middle = desktop.topLeft() + QPoint(desktop.width() / 2, desktop.height() / 2);
-        // Within a pixel, which a scale's rounding may move it by.
-        if ((pointer - middle).manhattanLength() <= 1)
-            return primary;
-    }
-    QScreen *const screen = QGuiApplication::screenAt(pointer);
-    return screen != nullptr ? screen : primary;
+    QScreen *const at = QGuiApplication::screenAt(pointer);
+    if (at == nullptr || primary == nullptr)
+        return at != nullptr ? at : primary;
+    QRectF desktop;
+    for (const QScreen *screen : QGuiApplication::screens())
+        desktop |= deviceRect(screen);
+    const qreal ratio = at->devicePixelRatio();
+    const QPointF device = QPointF(at->geometry().topLeft()) + QPointF(pointer - at->geometry().topLeft()) * ratio;
+    // Within one of the toolkit's pixels, which the scale rounds to.
+    return (device - desktop.center()).manhattanLength() <= ratio ? primary : at;
 }
 
 } // namespace

@@ -28,13 +28,36 @@ class Pointer:
     def _session(self, method, args=None):
         call("org.gnome.Mutter.RemoteDesktop", self.path, "org.gnome.Mutter.RemoteDesktop.Session", method, args)
 
-    def move_to(self, x, y, bottom):
+    def move_to(self, x, y, bottom, where=None):
         """To x, y of the desktop's logical pixels, from wherever it was:
         first down, then left into the bottom-left corner, bottom being the
         first monitor's; never against the left edge's top, where GNOME
-        Shell's hot corner would open its overview."""
-        for dx, dy in ((0, 100000), (-100000, 0), (x, y - (bottom - 1))):
-            self._session("NotifyPointerMotionRelative", GLib.Variant("(dd)", (dx, dy)))
+        Shell's hot corner would open its overview. Where mutter makes more
+        of a motion than was sent (at a whole scale its motions count twice,
+        and long ones are speeded up), where() tells where the pointer is,
+        and short motions take it there."""
+        self._motion(0, 100000)
+        self._motion(-100000, 0)
+        if where is None:
+            self._motion(x, y - (bottom - 1))
+            return
+        at, gain = where(), 1
+        for _ in range(400):
+            dx, dy = x - at[0], y - at[1]
+            if abs(dx) <= 1 and abs(dy) <= 1:
+                return
+            step = (max(-50, min(50, dx)) / gain, max(-50, min(50, dy)) / gain)
+            self._motion(*step)
+            now = where()
+            moved = max(abs(now[0] - at[0]), abs(now[1] - at[1]))
+            sent = max(abs(step[0]), abs(step[1]))
+            if moved > 0 and sent >= 10:
+                gain = moved / sent
+            at = now
+        raise RuntimeError(f"the pointer went to {at}, not {x}, {y}")
+
+    def _motion(self, dx, dy):
+        self._session("NotifyPointerMotionRelative", GLib.Variant("(dd)", (dx, dy)))
 
 
 def shell(script):
@@ -45,6 +68,11 @@ def shell(script):
     if not ok:
         raise RuntimeError(f"GNOME Shell could not run {script!r}: {result}")
     return json.loads(result) if result else None
+
+
+def pointer_at():
+    """Where GNOME Shell has the pointer."""
+    return tuple(shell("global.get_pointer()")[:2])
 
 
 def monitors():

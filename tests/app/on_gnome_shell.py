@@ -22,13 +22,13 @@ import sys
 import tempfile
 
 from accessible import TITLE, Started, design, press, program_frame
-from gnome import Pointer, monitors, screenshot, shell
+from gnome import Pointer, monitors, pointer_at, screenshot, shell
 
 program, monitor, way = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 screens = monitors()
 mx, my, mw, mh = screens[monitor]
 pointer = Pointer()
-pointer.move_to(mx + mw // 4, my + mh // 2, screens[0][1] + screens[0][3])
+pointer.move_to(mx + mw // 4, my + mh // 2, screens[0][1] + screens[0][3], pointer_at)
 
 log = tempfile.NamedTemporaryFile(mode="w+", prefix="tramela-gnome-shell-", suffix=".log")
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", WAYLAND_DEBUG="1")

@@ -3,9 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """For tools/desktop/start.sh: waits until GNOME Shell (run with
 --unsafe-mode) has started, leaves its overview, where a session starts,
-for the desktop, and gives every monitor the scale asked for, side by side
-from the left, the first the main one, as GNOME's display settings would
-(fractional scales need mutter's scale-monitor-framebuffer).
+for the desktop, and checks that every monitor has the scale asked for.
 
 usage: gnome-shell-ready.py SCALE
 """
@@ -49,24 +47,10 @@ until("GNOME Shell started", lambda: shell("Main.layoutManager._startingUp") == 
 shell("Main.overview.hide()")
 until("the overview left", lambda: shell("Main.overview.visible") == "false")
 
-config = ("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig", "org.gnome.Mutter.DisplayConfig")
-serial, monitors, logical, _ = call(*config, "GetCurrentState", None, "(ua((ssss)a(siiddada{sv})a{sv})a(iiduba(ssss)a{sv})a{sv})")
-if all(abs(entry[2] - scale) < 1e-6 for entry in logical):
-    sys.exit(0)
-placed, x = [], 0
-for index, (ids, modes, _) in enumerate(monitors):
-    mode = next(m for m in modes if m[6].get("is-current", False))
-    # The nearest that mutter offers: one that leaves whole logical pixels.
-    offered = min(mode[5], key=lambda s: abs(s - scale))
-    placed.append((x, 0, offered, 0, index == 0, [(ids[0], mode[0], {})]))
-    x += round(mode[1] / offered)
-TEMPORARY = 1
-call(*config, "ApplyMonitorsConfig", GLib.Variant("(uua(iiduba(ssa{sv}))a{sv})", (serial, TEMPORARY, placed, {})))
-
-
-def applied():
-    state = call(*config, "GetCurrentState", None, "(ua((ssss)a(siiddada{sv})a{sv})a(iiduba(ssss)a{sv})a{sv})")
-    return all(abs(entry[2] - placed[0][2]) < 1e-6 for entry in state[2])
-
-
-until(f"monitors at scale {scale}", applied)
+# The scale comes from monitors.xml, as a session's does (tools/desktop/start.sh).
+_, _, logical, _ = call("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig",
+                        "org.gnome.Mutter.DisplayConfig", "GetCurrentState", None,
+                        "(ua((ssss)a(siiddada{sv})a{sv})a(iiduba(ssss)a{sv})a{sv})")
+scales = sorted({entry[2] for entry in logical})
+if any(abs(s - scale) > 1e-6 for s in scales):
+    sys.exit(f"the monitors are at scale {scales}, not {scale}: mutter did not take monitors.xml")

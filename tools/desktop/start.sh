@@ -56,6 +56,28 @@ mutter-wayland | gnome-shell)
         [ "$fraction" = 0 ] || echo "experimental-features=['scale-monitor-framebuffer']"
     } >"$HOME/.config/glib-2.0/settings/keyfile"
     export GSETTINGS_BACKEND=keyfile
+    if [ "$kind" = gnome-shell ] && [ "$scale" != 1 ]; then
+        # The scale as GNOME's display settings keep it, read as the session
+        # starts: each monitor side by side, the first the main one, at
+        # places counted in logical pixels where scales may be fractions.
+        size=${DESKTOP_SIZE:-1280x1024}
+        awk -v screens="${DESKTOP_SCREENS:-1}" -v scale="$scale" -v w="${size%x*}" -v h="${size#*x}" \
+            -v logical="$fraction" 'BEGIN {
+            print "<monitors version=\"2\">\n  <configuration>"
+            if (logical) print "    <layoutmode>logical</layoutmode>"
+            for (i = 0; i < screens; i++) {
+                printf "    <logicalmonitor>\n      <x>%d</x>\n      <y>0</y>\n      <scale>%s</scale>\n", \
+                    i * (logical ? w / scale : w), scale
+                if (i == 0) print "      <primary>yes</primary>"
+                printf "      <monitor>\n        <monitorspec>\n          <connector>Meta-%d</connector>\n", i
+                print "          <vendor>MetaVendor</vendor>\n          <product>MetaVirtualMonitor</product>"
+                printf "          <serial>0x%02x</serial>\n        </monitorspec>\n", i
+                printf "        <mode>\n          <width>%d</width>\n          <height>%d</height>\n", w, h
+                print "          <rate>60.000</rate>\n        </mode>\n      </monitor>\n    </logicalmonitor>"
+            }
+            print "  </configuration>\n</monitors>"
+        }' >"$HOME/.config/monitors.xml"
+    fi
     if [ "$kind" = gnome-shell ]; then
         # The shell asks logind on the system bus for its session: a bus of
         # its own, where nobody answers, in place of the machine's. Its
