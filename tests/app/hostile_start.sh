@@ -8,7 +8,8 @@
 # it nothing; started through the dynamic loader, and with the toolkit's
 # options, it starts its toolkit again with the whole command line; and the
 # toolkit's display messages the user turns on all reach stderr; on the
-# offscreen platform, a scale set aside costs it nothing.
+# offscreen platform, a scale set aside costs it nothing; GNOME's settings
+# from nowhere cost it no word.
 # usage: hostile_start.sh PROGRAM BARE_WINDOW   (run by tools/with-xvfb.sh)
 set -eu
 . "$(dirname "$0")/../support/program.sh"
@@ -55,6 +56,17 @@ unset XDG_SESSION_TYPE XDG_CURRENT_DESKTOP WAYLAND_DISPLAY
 echo "a compositor that never answers, X11 beside it: window $window, said: $(cat "$work/stderr")"
 [ "$(cat "$work/stderr")" = "tramela: lo schermo Wayland non risponde da 10 secondi; si usa quello X11." ] ||
     { echo "not the one line"; exit 1; }
+press_esci
+expect_exit_0 "Esci"
+
+# A GNOME session whose settings name a backend that does not exist: GIO's
+# own English warning, as the program reads whether mutter centres new
+# windows, is not said; only the program's lines may be.
+export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME WAYLAND_DISPLAY=silent GSETTINGS_BACKEND=nonexistent
+start_program "$program" 2>"$work/stderr"
+unset XDG_SESSION_TYPE XDG_CURRENT_DESKTOP WAYLAND_DISPLAY GSETTINGS_BACKEND
+echo "GNOME with GSETTINGS_BACKEND=nonexistent: window $window, said: $(cat "$work/stderr")"
+! grep -v '^tramela: ' "$work/stderr" || { echo "something not the program's said"; exit 1; }
 press_esci
 expect_exit_0 "Esci"
 
