@@ -26,8 +26,8 @@ class FrameExtents final : public QAbstractNativeEventFilter
 {
 public:
     // known is called with the frame's margins, in the window's pixels,
-    // each time the window manager announces them: whole ones on X11; on
-    // Windows, whose pixels may be finer than the window's, fractions too.
+    // each time the window manager announces them; fractions of them where
+    // the screen's pixels are finer than the window's.
     FrameExtents(QWidget *window, std::function<void(QMarginsF)> known);
     ~FrameExtents() override;
     FrameExtents(const FrameExtents &) = delete;
@@ -63,7 +63,7 @@ public:
     // has the X server scale nothing for it (KWin, where X11 programs scale
     // themselves) writes its own pixels, each as large as one of the
     // window's. The frame window's real margins tell which.
-    [[nodiscard]] static std::optional<QMargins> margins(const Reading &reading);
+    [[nodiscard]] static std::optional<QMarginsF> margins(const Reading &reading);
 
 private:
     std::optional<QMargins> treeMargins() const;

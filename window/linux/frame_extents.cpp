@@ -143,12 +143,12 @@ bool FrameExtents::nativeEventFilter(const QByteArray &eventType, void *message,
     // At one pixel to one, the units agree whoever wrote them.
     if (!qFuzzyCompare(reading.ratio, 1.0))
         reading.tree = treeMargins();
-    if (const std::optional<QMargins> frame = margins(reading))
+    if (const std::optional<QMarginsF> frame = margins(reading))
         m_known(*frame);
     return false;
 }
 
-std::optional<QMargins> FrameExtents::margins(const Reading &reading)
+std::optional<QMarginsF> FrameExtents::margins(const Reading &reading)
 {
     const auto [left, right, top, bottom] = reading.written;
     // In 64 bits, where no sum of four 32-bit numbers overflows.
@@ -171,8 +171,9 @@ std::optional<QMargins> FrameExtents::margins(const Reading &reading)
     if (!fits(across, reading.window.width(), reading.screen.width())
         || !fits(down, reading.window.height(), reading.screen.height()))
         return std::nullopt;
-    auto px = [perPixel](std::uint32_t n) { return qRound(n / perPixel); };
-    return QMargins(px(left), px(top), px(right), px(bottom));
+    // Fractions of the window's pixels kept: a frame of an odd number of
+    // the X server's pixels at scale 2 is centred to the X server's pixel.
+    return QMarginsF(left / perPixel, top / perPixel, right / perPixel, bottom / perPixel);
 }
 
 std::optional<QMargins> FrameExtents::treeMargins() const
