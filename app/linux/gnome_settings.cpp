@@ -28,7 +28,7 @@ bool mutterCentresNewWindows()
     if (schema == nullptr)
         return false;
     bool centres = false;
-    if (g_settings_schema_has_key(schema, "center-new-windows")) {
+    if (g_settings_schema_has_key(schema, "center-new-windows") != FALSE) {
         const guint handler =
             g_log_set_handler("GLib-GIO", static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK), unsaid, nullptr);
         GSettings *const settings = g_settings_new_full(schema, nullptr, nullptr);
