@@ -61,12 +61,13 @@ expect_exit_0 "Esci"
 
 # A GNOME session whose settings name a backend that does not exist: GIO's
 # own English warning, as the program reads whether mutter centres new
-# windows, is not said; only the program's lines may be.
+# windows, is not said. (With no session bus here, Qt 6.8's GNOME theme
+# says so in lines of its own, which no GNOME session would see.)
 export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME WAYLAND_DISPLAY=silent GSETTINGS_BACKEND=nonexistent
 start_program "$program" 2>"$work/stderr"
 unset XDG_SESSION_TYPE XDG_CURRENT_DESKTOP WAYLAND_DISPLAY GSETTINGS_BACKEND
 echo "GNOME with GSETTINGS_BACKEND=nonexistent: window $window, said: $(cat "$work/stderr")"
-! grep -v '^tramela: ' "$work/stderr" || { echo "something not the program's said"; exit 1; }
+! grep -E 'GLib|GIO|GSETTINGS' "$work/stderr" || { echo "GIO's warning said"; exit 1; }
 press_esci
 expect_exit_0 "Esci"
 
