@@ -4,6 +4,7 @@
 mutter-wayland and gnome-shell): the pointer moved as a person's is, and
 GNOME Shell asked what it has on screen."""
 import json
+import time
 
 from gi.repository import Gio, GLib
 
@@ -42,13 +43,20 @@ class Pointer:
             self._motion(x, y - (bottom - 1))
             return
         at, gain = where(), 1
-        for _ in range(400):
+        for _ in range(200):
             dx, dy = x - at[0], y - at[1]
             if abs(dx) <= 1 and abs(dy) <= 1:
                 return
             step = (max(-50, min(50, dx)) / gain, max(-50, min(50, dy)) / gain)
             self._motion(*step)
+            # The motion is taken in its own time: until the pointer has
+            # moved, for at most a second (a motion of less than a pixel
+            # may move it nothing).
+            end = time.monotonic() + 1
             now = where()
+            while now == at and time.monotonic() < end:
+                time.sleep(0.01)
+                now = where()
             moved = max(abs(now[0] - at[0]), abs(now[1] - at[1]))
             sent = max(abs(step[0]), abs(step[1]))
             if moved > 0 and sent >= 10:
