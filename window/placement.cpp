@@ -99,11 +99,11 @@ void Placement::centre(QMarginsF frame)
 {
     // The outer frame in the middle of the whole screen, task bars
     // included, and on that screen alone; where it is larger than the
-    // screen, from the screen's top or left edge. The window itself is placed,
-    // inside the frame: where the frame goes for a given position is each
-    // window manager's own reading. The middle is found in the screen's own
-    // pixels, of which one of the toolkit's may hold several, and the frame
-    // may be a fraction of one of the toolkit's.
+    // screen, from the screen's top or left edge. The window itself is
+    // placed, inside the frame: where the frame goes for a given position is
+    // each window manager's own reading. The middle is found in the screen's
+    // own pixels, of which one of the toolkit's may hold several, and the
+    // frame may be a fraction of one of the toolkit's.
     const QScreen *const screen = m_screen != nullptr ? m_screen.get() : m_window->screen();
     const QRect screenArea = screen->geometry();
     const qreal ratio = screen->devicePixelRatio();
