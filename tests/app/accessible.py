@@ -3,8 +3,10 @@
 """For the tests that start the real program and read it through the
 accessibility bus."""
 import os
+import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -71,6 +73,32 @@ def program_frame():
             if frame is not None:
                 return frame
     return None
+
+
+def started_as_the_session_starts(program):
+    """The program started with the session's own choice of platform (no
+    QT_QPA_PLATFORM), its accessibility on, and what it says, Wayland's
+    protocol included (WAYLAND_DEBUG), kept: a Started, and protocol(),
+    all it has said so far."""
+    log = tempfile.NamedTemporaryFile(mode="w+", prefix="tramela-wayland-", suffix=".log")
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", WAYLAND_DEBUG="1")
+    env.pop("QT_QPA_PLATFORM", None)
+
+    def protocol():
+        with open(log.name, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    return Started(subprocess.Popen([program], env=env, stderr=log)), protocol
+
+
+# Objects as wl_buffer@7, or from libwayland 1.23 on, wl_buffer#7.
+BUFFER = re.compile(r"create_buffer\(new id wl_buffer[@#]\d+, \d+, (\d+), (\d+),")
+
+
+def buffers(protocol):
+    """The (width, height) of each buffer the program asked the compositor
+    for, in order, as its protocol says."""
+    return [(int(w), int(h)) for w, h in BUFFER.findall(protocol)]
 
 
 class Started:

@@ -21,14 +21,9 @@ designed=$(design form)
 expected="$((${designed% *} * scale))x$((${designed#* } * scale))"
 
 if [ "$pointer_x" = untouched ]; then
-    # " 0: +*XWAYLAND0 1280/339x1024/271+0+0  XWAYLAND0": the main one
-    # starred; where none is (Xwayland 24), the first, which the toolkit
-    # takes for the main one.
     # shellcheck disable=SC2046
-    set -- $(xrandr --listmonitors | awk '$3 ~ /\+[0-9]+\+[0-9]+$/ { split($3, m, /[\/x+]/)
-        if (!first) first = m[5] " " m[6]; if ($2 ~ /^\+?\*/) { print m[5], m[6]; found = 1; exit } }
-        END { if (!found && first) print first }')
-    [ $# -eq 2 ] || { echo "no main monitor"; exit 1; }
+    set -- $(main_monitor)
+    [ $# -eq 2 ] || exit 1
     pointer_x=$1 pointer_y=$2
     echo "the pointer left at $(xdotool getmouselocation | cut -d' ' -f1,2)"
 else

@@ -16,12 +16,9 @@ the shell. TRAMELA_SCREENSHOT=FILE: the shell's picture of that monitor.
 usage: on_gnome_shell.py PROGRAM MONITOR WAY   (WAY: native or x11)
 """
 import os
-import re
-import subprocess
 import sys
-import tempfile
 
-from accessible import TITLE, Started, design, press, program_frame
+from accessible import TITLE, buffers, design, press, program_frame, started_as_the_session_starts
 from gnome import Pointer, monitors, pointer_at, screenshot, shell
 
 program, monitor, way = sys.argv[1], int(sys.argv[2]), sys.argv[3]
@@ -30,11 +27,7 @@ mx, my, mw, mh = screens[monitor]
 pointer = Pointer()
 pointer.move_to(mx + mw // 4, my + mh // 2, screens[0][1] + screens[0][3], pointer_at)
 
-log = tempfile.NamedTemporaryFile(mode="w+", prefix="tramela-gnome-shell-", suffix=".log")
-env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", WAYLAND_DEBUG="1")
-env.pop("QT_QPA_PLATFORM", None)
-app = subprocess.Popen([program], env=env, stderr=log)
-started = Started(app)
+started, protocol = started_as_the_session_starts(program)
 fail, until = started.fail, started.until
 
 # The window as the shell has it, in the desktop's logical pixels: its
@@ -87,12 +80,9 @@ if not centred(seen["screen"]) and not centred(seen["work"]):
 # not stretched: its largest buffer (with the toolkit's own frame) holds
 # the design at the monitor's scale.
 if way == "native":
-    with open(log.name, encoding="utf-8", errors="replace") as f:
-        buffers = [(int(w), int(h)) for w, h in
-                   re.findall(r"create_buffer\(new id wl_buffer[@#]\d+, \d+, (\d+), (\d+),", f.read())]
     designed = design("form")
     least = (int(designed[0] * seen["scale"]), int(designed[1] * seen["scale"]))
-    largest = max(buffers, default=(0, 0))
+    largest = max(buffers(protocol()), default=(0, 0))
     print(f"its largest buffer {largest[0]}x{largest[1]}, for the window's {least[0]}x{least[1]} at the monitor's scale")
     if largest[0] < least[0] or largest[1] < least[1]:
         fail("the window is drawn coarser than the monitor's pixels")

@@ -13,37 +13,23 @@ usage: on_kwin.py PROGRAM SCALE
 """
 import os
 import re
-import subprocess
 import sys
 import tempfile
 import time
 
-import pyatspi
 from gi.repository import Gio, GLib
 
-from accessible import TITLE, Started, design, press, program_frame
+from accessible import TITLE, buffers, design, press, program_frame, started_as_the_session_starts
 
 program, scale = sys.argv[1], int(sys.argv[2])
-log = tempfile.NamedTemporaryFile(mode="w+", prefix="tramela-wayland-", suffix=".log")
-env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", WAYLAND_DEBUG="1")
-env.pop("QT_QPA_PLATFORM", None)
-app = subprocess.Popen([program], env=env, stderr=log)
-started = Started(app)
-fail, until = started.fail, started.until
-
-
-def protocol():
-    with open(log.name, encoding="utf-8", errors="replace") as f:
-        return f.read()
-
+started, protocol = started_as_the_session_starts(program)
+app, fail, until = started.process, started.fail, started.until
 
 # What the program asks of the compositor: its surfaces, their scale and
-# the buffers it draws in (objects as wl_buffer@7, or from libwayland 1.23
-# on, wl_buffer#7).
+# the buffers it draws in.
 designed = design("form")
 width, height = designed[0] * scale, designed[1] * scale
-buffer = re.compile(rf"create_buffer\(new id wl_buffer[@#]\d+, \d+, {width}, {height},")
-until(f"buffer of {width} x {height} on Wayland", lambda: buffer.search(protocol()))
+until(f"buffer of {width} x {height} on Wayland", lambda: (width, height) in buffers(protocol()))
 said = protocol()
 if "xdg_toplevel" not in said:
     fail("the window is not a Wayland window of its own")

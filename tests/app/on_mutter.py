@@ -14,11 +14,9 @@ usage: on_mutter.py PROGRAM MONITOR   (MONITOR: 0, the left one, or 1)
 """
 import os
 import re
-import subprocess
 import sys
-import tempfile
 
-from accessible import TITLE, Started, design, press, program_frame
+from accessible import TITLE, buffers, design, press, program_frame, started_as_the_session_starts
 from gnome import Pointer
 
 program, monitor = sys.argv[1], int(sys.argv[2])
@@ -27,27 +25,16 @@ program, monitor = sys.argv[1], int(sys.argv[2])
 pointer = Pointer()
 pointer.move_to(1280 * monitor + 320, 512, 1024)
 
-log = tempfile.NamedTemporaryFile(mode="w+", prefix="tramela-wayland-", suffix=".log")
-env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", WAYLAND_DEBUG="1")
-env.pop("QT_QPA_PLATFORM", None)
-app = subprocess.Popen([program], env=env, stderr=log)
-started = Started(app)
+started, protocol = started_as_the_session_starts(program)
 fail, until = started.fail, started.until
-
-
-def protocol():
-    with open(log.name, encoding="utf-8", errors="replace") as f:
-        return f.read()
-
 
 # A buffer the window fits in: mutter draws no frame, so the toolkit draws
 # its own around the window.
 designed = design("form")
-buffer = re.compile(r"create_buffer\(new id wl_buffer[@#]\d+, \d+, (\d+), (\d+),")
 
 
 def drawn():
-    return [(int(w), int(h)) for w, h in buffer.findall(protocol()) if int(w) >= designed[0] and int(h) >= designed[1]]
+    return [(w, h) for w, h in buffers(protocol()) if w >= designed[0] and h >= designed[1]]
 
 
 sizes = until(f"buffer of {designed[0]} x {designed[1]} or more on Wayland", drawn)

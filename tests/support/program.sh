@@ -178,3 +178,14 @@ monitor_at() {
     [ $# -eq 4 ] || { echo "no monitor holds the point" >&2; exit 1; }
     echo "$@"
 }
+
+# main_monitor: "X Y" of the main monitor, starred in RandR's list; where
+# none is (Xwayland 24), the first, which the toolkit takes for the main one.
+main_monitor() {
+    # shellcheck disable=SC2046
+    set -- $(xrandr --listmonitors | awk '$3 ~ /\+[0-9]+\+[0-9]+$/ { split($3, m, /[\/x+]/)
+        if (!first) first = m[5] " " m[6]; if ($2 ~ /^\+?\*/) { print m[5], m[6]; found = 1; exit } }
+        END { if (!found && first) print first }')
+    [ $# -eq 2 ] || { echo "no monitor at all" >&2; exit 1; }
+    echo "$@"
+}

@@ -38,7 +38,8 @@ mutter-wayland | gnome-shell)
     # under its umask, or nobody has, and mutter will not start Xwayland.
     [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
     if [ -O /tmp/.X11-unix ]; then chmod 1777 /tmp/.X11-unix; fi
-    monitors="--virtual-monitor ${DESKTOP_SIZE:-1280x1024}"
+    size=${DESKTOP_SIZE:-1280x1024}
+    monitors="--virtual-monitor $size"
     [ "${DESKTOP_SCREENS:-1}" -lt 2 ] || monitors="$monitors $monitors"
     # A scale of GNOME's display settings (gnome-shell): fractions need
     # mutter's framebuffers at the monitors' own scale.
@@ -60,7 +61,6 @@ mutter-wayland | gnome-shell)
         # The scale as GNOME's display settings keep it, read as the session
         # starts: each monitor side by side, the first the main one, at
         # places counted in logical pixels where scales may be fractions.
-        size=${DESKTOP_SIZE:-1280x1024}
         awk -v screens="${DESKTOP_SCREENS:-1}" -v scale="$scale" -v w="${size%x*}" -v h="${size#*x}" \
             -v logical="$fraction" 'BEGIN {
             print "<monitors version=\"2\">\n  <configuration>"
