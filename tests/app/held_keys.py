@@ -17,7 +17,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from accessible import Started, program_frame, x11_window
+from accessible import Started, find, program_frame, x11_window
 
 program = sys.argv[1]
 sheets = []
@@ -41,7 +41,6 @@ if window is None:
     app.fail("no window appeared")
 subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=20)
 subprocess.run(["xset", "r", "on", "r", "rate", "500", "25"], check=True, timeout=20)
-app.until("the window on the accessibility bus", program_frame)
 
 
 def pump(seconds):
@@ -68,7 +67,11 @@ def xdotool(*arguments):
 # Each key on a button of its own, from "Entro il 30" on; Tab to the next
 # button after the key's release, and the focus event that follows, come
 # after every sheet the key gave.
-pump_until("the focus on 'Entro il 30'", lambda: "Entro il 30" in focused)
+# The first focus is read as a state: it may come before the program's
+# bridge has the accessibility bus's address, which it asks for without
+# waiting, and then no event tells it.
+first = find(app.until("the window on the accessibility bus", program_frame), pyatspi.ROLE_PUSH_BUTTON, "Entro il 30")
+pump_until("the focus on 'Entro il 30'", lambda: first.getState().contains(pyatspi.STATE_FOCUSED))
 failures = []
 for key, following in [("Return", "Entro il 40"), ("KP_Enter", "Entro il 50"), ("space", "Entro il 60")]:
     before = len(sheets)
