@@ -167,7 +167,12 @@ until menu_read; do
 done
 [ -z "$english" ] || fail "menu in English: $english"
 [ -z "$missing" ] || fail "menu without$missing: $words"
+# The first Escape closes the menu; the second, once it is gone from the
+# screen, reaches the window: sent at once, it may find the menu still
+# open, and close that instead.
+menu_closed() { ! xwininfo -id "$menu" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 xdotool key Escape
+until_true "the context menu closed" menu_closed
 xdotool key Escape
 expect_exit Escape
 
